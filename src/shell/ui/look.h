@@ -1,0 +1,59 @@
+// The suite's standard look: fonts, colours, buttons with their pictures, pointing hands.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QIcon>
+#include <QString>
+
+class QWidget;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace hanhai::shell::look {
+
+// The faces the screens are designed in, each with the nearest installed fallbacks.
+QFont xinwei(double points, bool bold = false);   // 华文新魏
+QFont xingkai(double points, bool bold = false);  // 华文行楷
+QFont song(double points, bool bold = false);     // 宋体
+
+// Window backgrounds.
+inline const QColor kVolumeBackground{255, 224, 224};  // light red
+inline const QColor kWeightBackground{255, 255, 214};  // light yellow
+inline const QColor kMenuBackground{255, 228, 196};    // light orange
+inline const QColor kInfoBackground{214, 255, 214};    // light green
+inline const QColor kCaptionBackground{255, 214, 170};  // input captions: light orange
+
+// Buttons.
+inline const QColor kCalculateColour{255, 128, 255};  // magenta
+inline const QColor kBackColour{128, 255, 255};       // cyan
+inline const QColor kExitColour{255, 176, 64};        // orange
+
+// Text colours named by the screens.
+inline const QColor kDarkRed{192, 0, 0};
+inline const QColor kDarkTeal{0, 64, 64};
+inline const QColor kDarkBlue{0, 0, 128};
+inline const QColor kDarkCyan{0, 128, 128};
+inline const QColor kDarkGreen{0, 128, 0};
+inline const QColor kRed{255, 0, 0};
+inline const QColor kEntryBlue{192, 192, 255};
+
+void pointingHand(QWidget *w);
+
+QLabel *label(QWidget *parent, const QString &name, const QString &text, const QFont &font,
+              const QColor &colour = QColor());
+QLineEdit *field(QWidget *parent, const QString &name, const QFont &font);
+QPushButton *button(QWidget *parent, const QString &name, const QString &caption,
+                    const QColor &background, const QFont &font);
+
+// Shows a red, centred design text (a recommended value or a quantity).
+void markRecommended(QLineEdit *field);
+
+// Writes a unit such as "mm", "m³" or "W/(m²·K)": the small figures are raised.
+QString unitMarkup(const QString &unit);
+
+QIcon returnArrowIcon();
+QIcon stopSignIcon();
+
+}  // namespace hanhai::shell::look
