@@ -6,9 +6,15 @@
 // --scale <factor> renders the windows as the program shows them on a screen scaled by that
 // factor (QT_SCALE_FACTOR): at 2 every picture has twice the pixels each way. The default is 1,
 // also where QT_SCALE_FACTOR is set in the environment.
+//
+// --against <folder> compares each picture with the one of the same name in that folder (the
+// gallery) pixel by pixel, and prints every window whose picture differs, with the box that
+// holds the differences; the exit status is 1 when any differs.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QRect>
 #include <QWidget>
 
 #include <cstdio>
@@ -20,8 +26,27 @@
 namespace {
 
 int usage() {
-    std::fprintf(stderr, "usage: hanhai-tour <folder> | --memory [--scale <factor>]\n");
+    std::fprintf(stderr, "usage: hanhai-tour <folder> | --memory [--scale <factor>] [--against <folder>]\n");
     return 2;
+}
+
+// Where two pictures differ: the empty rectangle when they are the same, the whole picture
+// when their sizes differ.
+QRect difference(const QImage &a, const QImage &b, int *pixels) {
+    *pixels = 0;
+    if (a.size() != b.size()) return QRect(QPoint(0, 0), a.size().expandedTo(b.size()));
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32), y = b.convertToFormat(QImage::Format_ARGB32);
+    QRect box;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
+        const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
+        for (int column = 0; column < x.width(); ++column)
+            if (p[column] != q[column]) {
+                ++*pixels;
+                box |= QRect(column, row, 1, 1);
+            }
+    }
+    return box;
 }
 
 }  // namespace
@@ -29,6 +54,7 @@ int usage() {
 int main(int argc, char *argv[]) {
     // The arguments are read before Qt starts: the scale factor only counts if it is set first.
     const char *target = nullptr;
+    const char *against = nullptr;
     double scale = 1;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--scale") == 0) {
@@ -39,6 +65,9 @@ int main(int argc, char *argv[]) {
                 std::fprintf(stderr, "scale factor must be a number from 0.5 to 8: %s\n", argv[i]);
                 return 2;
             }
+        } else if (std::strcmp(argv[i], "--against") == 0) {
+            if (++i == argc) return usage();
+            against = argv[i];
         } else if (!target) {
             target = argv[i];
         } else {
@@ -57,7 +86,7 @@ int main(int argc, char *argv[]) {
         std::fprintf(stderr, "cannot create %s\n", target);
         return 1;
     }
-    int saved = 0;
+    int saved = 0, differing = 0;
     hanhai::shell::installScreens(hanhai::app::screens());
     for (const hanhai::shell::ScreenEntry &e : hanhai::app::screens()) {
         if (!e.make) continue;
@@ -71,19 +100,31 @@ int main(int argc, char *argv[]) {
             continue;
         }
         const QString file = QDir(folder).filePath(QString::fromUtf8(e.name) + QStringLiteral(".png"));
-        if (!w->grab().save(file)) {
+        const QImage picture = w->grab().toImage();
+        if (!picture.save(file)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
             return 1;
+        }
+        if (against) {
+            const QImage before(QDir(QString::fromLocal8Bit(against)).filePath(QString::fromUtf8(e.name) + QStringLiteral(".png")));
+            int pixels = 0;
+            const QRect box = difference(before, picture, &pixels);
+            if (!box.isEmpty()) {
+                ++differing;
+                std::printf("differs: %s  %dx%d -> %dx%d, %d pixels in %d,%d %dx%d\n", e.name, before.width(), before.height(),
+                            picture.width(), picture.height(), pixels, box.x(), box.y(), box.width(), box.height());
+            }
         }
         ++saved;
         w->close();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     if (pictures) std::printf("%d windows saved in %s\n", saved, qPrintable(QDir(folder).absolutePath()));
+    if (against) std::printf("%d of them differ from %s\n", differing, against);
     // The most memory the program held at once, every window having been open.
     QFile status(QStringLiteral("/proc/self/status"));
     if (status.open(QIODevice::ReadOnly))
         for (const QByteArray &line : status.readAll().split('\n'))
             if (line.startsWith("VmHWM:")) std::printf("peak resident memory: %s\n", line.mid(6).trimmed().constData());
-    return 0;
+    return against && differing ? 1 : 0;
 }
