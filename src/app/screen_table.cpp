@@ -2,6 +2,8 @@
 // window is made. A screen that is not built yet has no maker, and the menus leave it inert.
 #include "app/screens.h"
 #include "cabling/ui/cabling_screens.h"
+#include "geometry/core/volume_screens.h"
+#include "geometry/core/weight_screens.h"
 #include "geometry/ui/volume_screens.h"
 #include "geometry/ui/weight_screens.h"
 #include "heating/ui/heating_screens.h"
@@ -17,9 +19,10 @@
 #include "piping/ui/flow_screen.h"
 #include "piping/ui/sleeve_screen.h"
 #include "sections/ui/section_screens.h"
-#include "shell/ui/calculator.h"
+#include "shell/ui/kit.h"
 #include "shell/ui/info_pages.h"
 #include "shell/ui/menus.h"
+#include "steel/core/steel_screens.h"
 #include "steel/ui/steel_screens.h"
 #include "tools/ui/calculator_screen.h"
 #include "tools/ui/calendar_screen.h"
@@ -32,20 +35,13 @@ namespace {
 
 using namespace shell;
 
-using geometry::capVolumeScreen;
-using geometry::coneVolumeScreen;
-using geometry::cuboidVolumeScreen;
-using geometry::cylinderVolumeScreen;
-using geometry::frustumVolumeScreen;
-using geometry::sphereVolumeScreen;
-using geometry::torusVolumeScreen;
-using geometry::tubeVolumeScreen;
-using geometry::capWeightScreen;
-using geometry::cylinderWeightScreen;
-using geometry::frustumWeightScreen;
-using geometry::sphereWeightScreen;
-using geometry::tubeWeightScreen;
-using namespace steel;
+// A described screen's window: its description laid out.
+template <shell::Screen (*Describe)(), shell::Layout (*Lay)(const shell::Screen &)>
+QWidget *described() {
+    shell::Screen screen = Describe();
+    const shell::Layout layout = Lay(screen);
+    return shell::buildScreen(std::move(screen), layout);
+}
 
 constexpr const char *kMain = "主菜单";
 constexpr const char *kVolumes = "体积计算";
@@ -64,32 +60,32 @@ const ScreenEntry kScreens[] = {
     {"构件几何特性计算", kMain, makeSectionMenu},
 
     // volumes
-    {"圆柱体体积计算", kVolumes, makeCalculator<cylinderVolumeScreen>},
-    {"圆锥体体积计算", kVolumes, makeCalculator<coneVolumeScreen>},
-    {"圆环体积计算", kVolumes, makeCalculator<torusVolumeScreen>},
-    {"方形体计算", kVolumes, makeCalculator<cuboidVolumeScreen>},
-    {"圆筒体积计算", kVolumes, makeCalculator<tubeVolumeScreen>},
-    {"球体体积计算", kVolumes, makeCalculator<sphereVolumeScreen>},
-    {"圆台体积计算", kVolumes, makeCalculator<frustumVolumeScreen>},
-    {"球冠体积计算", kVolumes, makeCalculator<capVolumeScreen>},
+    {"圆柱体体积计算", kVolumes, described<geometry::cylinderVolumeScreen, geometry::cylinderVolumeLayout>},
+    {"圆锥体体积计算", kVolumes, described<geometry::coneVolumeScreen, geometry::coneVolumeLayout>},
+    {"圆环体积计算", kVolumes, described<geometry::torusVolumeScreen, geometry::torusVolumeLayout>},
+    {"方形体计算", kVolumes, described<geometry::cuboidVolumeScreen, geometry::cuboidVolumeLayout>},
+    {"圆筒体积计算", kVolumes, described<geometry::tubeVolumeScreen, geometry::tubeVolumeLayout>},
+    {"球体体积计算", kVolumes, described<geometry::sphereVolumeScreen, geometry::sphereVolumeLayout>},
+    {"圆台体积计算", kVolumes, described<geometry::frustumVolumeScreen, geometry::frustumVolumeLayout>},
+    {"球冠体积计算", kVolumes, described<geometry::capVolumeScreen, geometry::capVolumeLayout>},
 
     // weights
-    {"圆柱体重量计算", kWeights, makeCalculator<cylinderWeightScreen>},
-    {"圆筒重量计算", kWeights, makeCalculator<tubeWeightScreen>},
-    {"圆台重量计算", kWeights, makeCalculator<frustumWeightScreen>},
-    {"球体重量计算", kWeights, makeCalculator<sphereWeightScreen>},
-    {"球冠重量计算", kWeights, makeCalculator<capWeightScreen>},
-    {"普通钢板重量计算", kWeights, makeCalculator<plainPlateScreen>},
-    {"腹板重量计算", kWeights, makeCalculator<webPlateScreen>},
-    {"直角三角板重量计算", kWeights, makeCalculator<trianglePlateScreen>},
-    {"矩形风道重量计算", kWeights, makeCalculator<ductScreen>},
-    {"花钢板重量计算", kWeights, makeCalculator<checkeredPlateScreen>},
-    {"槽钢重量计算", kWeights, makeCalculator<channelScreen>},
-    {"工字钢重量计算", kWeights, makeCalculator<iBeamScreen>},
-    {"等边角钢重量计算", kWeights, makeCalculator<equalAngleScreen>},
-    {"不等边角钢重量计算", kWeights, makeCalculator<unequalAngleScreen>},
-    {"球扁钢重量计算", kWeights, makeCalculator<bulbFlatScreen>},
-    {"方钢重量计算", kWeights, makeCalculator<squareBarScreen>},
+    {"圆柱体重量计算", kWeights, described<geometry::cylinderWeightScreen, geometry::cylinderWeightLayout>},
+    {"圆筒重量计算", kWeights, described<geometry::tubeWeightScreen, geometry::tubeWeightLayout>},
+    {"圆台重量计算", kWeights, described<geometry::frustumWeightScreen, geometry::frustumWeightLayout>},
+    {"球体重量计算", kWeights, described<geometry::sphereWeightScreen, geometry::sphereWeightLayout>},
+    {"球冠重量计算", kWeights, described<geometry::capWeightScreen, geometry::capWeightLayout>},
+    {"普通钢板重量计算", kWeights, described<steel::plainPlateScreen, steel::plainPlateLayout>},
+    {"腹板重量计算", kWeights, described<steel::webPlateScreen, steel::webPlateLayout>},
+    {"直角三角板重量计算", kWeights, described<steel::trianglePlateScreen, steel::trianglePlateLayout>},
+    {"矩形风道重量计算", kWeights, described<steel::ductScreen, steel::ductLayout>},
+    {"花钢板重量计算", kWeights, described<steel::checkeredPlateScreen, steel::checkeredPlateLayout>},
+    {"槽钢重量计算", kWeights, described<steel::channelScreen, steel::channelLayout>},
+    {"工字钢重量计算", kWeights, described<steel::iBeamScreen, steel::iBeamLayout>},
+    {"等边角钢重量计算", kWeights, described<steel::equalAngleScreen, steel::equalAngleLayout>},
+    {"不等边角钢重量计算", kWeights, described<steel::unequalAngleScreen, steel::unequalAngleLayout>},
+    {"球扁钢重量计算", kWeights, described<steel::bulbFlatScreen, steel::bulbFlatLayout>},
+    {"方钢重量计算", kWeights, described<steel::squareBarScreen, steel::squareBarLayout>},
 
     // information and reference pages
     {"版体信息", kNone, makeAboutPage},

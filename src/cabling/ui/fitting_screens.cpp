@@ -35,7 +35,7 @@ void calculate(shell::CalculatorScreen &s, Fitting fitting) {
     const FittingEstimate e = estimateFitting(
         fitting, {f.text(QStringLiteral("Combo1")), readCables(f), f.number(QStringLiteral("Text5")), f.text(QStringLiteral("Combo2"))});
     if (e.invalid) {
-        s.message(shell::kInvalidResult);
+        s.message(shell::kInvalidResultText);
         return;
     }
     if (e.areaEmptied) s.write(QStringLiteral("Text4"), QString());

@@ -25,7 +25,7 @@ void calculate(shell::CalculatorScreen &s) {
     const TrayEstimate e = estimateTrayWidth({f.text(QStringLiteral("Combo1")), readCables(f), f.number(QStringLiteral("Text3"))});
     if (e.resultEmptied) s.write(QStringLiteral("Text4"), QString());
     if (e.width) s.write(QStringLiteral("Text4"), QString::number(*e.width));
-    if (e.invalid) s.message(shell::kInvalidResult);
+    if (e.invalid) s.message(shell::kInvalidResultText);
     else if (!e.message.empty()) s.message(QString::fromStdString(e.message));
 }
 

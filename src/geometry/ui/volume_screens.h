@@ -1,17 +1,17 @@
-// The eight volume calculators.
+// The layouts of the eight volume calculators: the usual calculator with the solid's drawing.
 #pragma once
 
-#include "shell/ui/calculator.h"
+#include "shell/ui/layout.h"
 
 namespace hanhai::geometry {
 
-shell::CalculatorDesign cylinderVolumeScreen();
-shell::CalculatorDesign coneVolumeScreen();
-shell::CalculatorDesign cuboidVolumeScreen();
-shell::CalculatorDesign tubeVolumeScreen();
-shell::CalculatorDesign torusVolumeScreen();
-shell::CalculatorDesign sphereVolumeScreen();
-shell::CalculatorDesign frustumVolumeScreen();
-shell::CalculatorDesign capVolumeScreen();
+shell::Layout cylinderVolumeLayout(const shell::Screen &screen);
+shell::Layout coneVolumeLayout(const shell::Screen &screen);
+shell::Layout cuboidVolumeLayout(const shell::Screen &screen);
+shell::Layout tubeVolumeLayout(const shell::Screen &screen);
+shell::Layout torusVolumeLayout(const shell::Screen &screen);
+shell::Layout sphereVolumeLayout(const shell::Screen &screen);
+shell::Layout frustumVolumeLayout(const shell::Screen &screen);
+shell::Layout capVolumeLayout(const shell::Screen &screen);
 
 }  // namespace hanhai::geometry

@@ -31,7 +31,7 @@ const QColor kInsulationBackground{238, 234, 252};  // light lavender
 shell::Outcome pipeOutcome(const shell::Fields &f) {
     const PipeInsulation r = pipeInsulation({f.number("Text1"), f.number("Text2"), f.number("Text3"), f.number("Text4"),
                                              f.number("Text5"), f.number("Text6")});
-    if (r.invalid) return shell::Outcome::failed(shell::kInvalidResult);
+    if (r.invalid) return shell::Outcome::failed(shell::kInvalidResultText);
     if (!r.ok()) return shell::Outcome::failed(QString::fromStdString(r.message));
     return shell::Outcome().set("Text7", r.thickness);
 }

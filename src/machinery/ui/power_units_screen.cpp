@@ -55,7 +55,7 @@ QString output(int i) { return QStringLiteral("Text2(%1)").arg(i); }
 // only this converter's output, which no longer belongs to its input.
 Outcome convert(const shell::Fields &f, int i) {
     const double value = convertPower(kConverters[i].conversion, f.number(input(i)));
-    if (!std::isfinite(value)) return Outcome().notice(shell::kInvalidResult).set(output(i), std::nullopt);
+    if (!std::isfinite(value)) return Outcome().notice(shell::kInvalidResultText).set(output(i), std::nullopt);
     return Outcome().set(output(i), value);
 }
 

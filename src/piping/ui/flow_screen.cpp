@@ -56,7 +56,7 @@ Outcome ductToFlow(const Fields &f) {
 Outcome ductToVelocity(const Fields &f) {
     const Conversion c = ductVelocity(f.number("Text13"), f.number("Text14"), f.number("Text15"));
     if (c.ok() && std::isfinite(*c.value)) return Outcome().set("Text16", c.value);
-    const QString message = c.ok() ? shell::kInvalidResult : QString::fromStdString(c.message);
+    const QString message = c.ok() ? shell::kInvalidResultText : QString::fromStdString(c.message);
     return Outcome().notice(message).set("Text16", std::nullopt);
 }
 

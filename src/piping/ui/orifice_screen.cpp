@@ -66,7 +66,7 @@ void pressureLossClick(shell::CalculatorScreen *s) {
     if (r.P) {
         const std::string shown = shell::fixedText(*r.P, 3);  // empty when P is not a number
         if (shown.empty()) {
-            s->message(shell::kInvalidResult);
+            s->message(shell::kInvalidResultText);
             s->write(P, kBlank);
             hideFormula(s);
         } else {
@@ -99,7 +99,7 @@ void boreClick(shell::CalculatorScreen *s) {
     in.coefficients = series(f, "Text2");
     const std::string shown = shell::fixedText(orificeBore(in).d, 3);
     if (shown.empty()) {
-        s->message(shell::kInvalidResult);
+        s->message(shell::kInvalidResultText);
         s->write(QStringLiteral("Text9"), kBlank);
     } else {
         s->write(QStringLiteral("Text9"), QString::fromStdString(shown));

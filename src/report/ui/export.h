@@ -20,4 +20,12 @@ QString sheetFolder();
 // the empty text when nothing was saved.
 QString exportSheet(QWidget *screen, const QString &caption, const Sheet &sheet);
 
+// The same, telling nothing itself: the path saved (empty when nothing was), and the message
+// the user is to see (empty when the sheet was saved and opened).
+struct Exported {
+    QString path;
+    QString message;
+};
+Exported exportSheet(const QString &caption, const Sheet &sheet);
+
 }  // namespace hanhai::report

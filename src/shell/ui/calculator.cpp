@@ -16,26 +16,7 @@
 #include "shell/ui/look.h"
 #include "shell/ui/places_group.h"
 
-namespace hanhai::shell {
-
-RowStyle inputRowStyle() {
-    RowStyle s;
-    s.caption = s.unit = look::song(12);
-    s.field = look::song(14.25);
-    s.fieldWidth = 150;
-    s.shadedCaption = true;
-    s.choiceBelowCaption = true;
-    return s;
-}
-
-RowStyle resultRowStyle() {
-    RowStyle s;
-    s.caption = look::song(15, true);
-    s.field = look::song(15);
-    s.unit = look::song(12);
-    s.fieldWidth = 170;
-    return s;
-}
+namespace hanhai::shell::v1 {
 
 CalculatorScreen::CalculatorScreen(const QString &name, const QString &caption, const QColor &background,
                                    Computation compute)
@@ -229,7 +210,7 @@ void CalculatorScreen::show(const Outcome &outcome, bool fromCalculate) {
         else texts.emplace_back(row.control, QString::fromStdString(weights->total));
     }
     if (!valid) {
-        if (fromCalculate) message(kInvalidResult);
+        if (fromCalculate) message(kInvalidResultText);
         fail(fromCalculate);
         return;
     }
@@ -327,4 +308,4 @@ CalculatorScreen *buildCalculator(const CalculatorDesign &d) {
     return s;
 }
 
-}  // namespace hanhai::shell
+}  // namespace hanhai::shell::v1

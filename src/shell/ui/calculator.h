@@ -14,6 +14,7 @@
 
 #include "shell/core/numbers.h"
 #include "shell/ui/form.h"
+#include "shell/ui/row_style.h"
 #include "shell/ui/sketch.h"
 #include "shell/ui/window.h"
 
@@ -25,24 +26,14 @@ namespace hanhai::shell {
 
 class PlacesGroup;
 
+// The first kit, until every screen is a description.
+namespace v1 {
+
 enum class Failure {
     Blank,  // after a failure the results are emptied
     Hold,   // after a failure the results keep their text
 };
 
-// How rows look: the fonts, the width of the fields and whether captions stand on a shaded band.
-struct RowStyle {
-    QFont caption;
-    QFont field;
-    QFont unit;
-    int fieldWidth = 150;
-    int fieldHeight = 0;  // 0: as the font needs
-    bool shadedCaption = false;  // light orange behind a centred caption
-    bool choiceBelowCaption = false;
-    int spacing = 8;
-};
-RowStyle inputRowStyle();   // the usual input rows
-RowStyle resultRowStyle();  // the usual result rows
 
 class CalculatorScreen : public ScreenWindow {
     Q_OBJECT
@@ -129,5 +120,8 @@ template <CalculatorDesign (*Design)()>
 QWidget *makeCalculator() {
     return buildCalculator(Design());
 }
+
+}  // namespace v1
+using namespace v1;
 
 }  // namespace hanhai::shell

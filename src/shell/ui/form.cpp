@@ -7,7 +7,7 @@
 
 #include "shell/core/numbers.h"
 
-namespace hanhai::shell {
+namespace hanhai::shell::v1 {
 
 namespace {
 
@@ -60,4 +60,4 @@ Outcome &Outcome::notice(QString message) {
     return *this;
 }
 
-}  // namespace hanhai::shell
+}  // namespace hanhai::shell::v1

@@ -16,6 +16,9 @@ class QWidget;
 
 namespace hanhai::shell {
 
+// The first kit, until every screen is a description.
+namespace v1 {
+
 // How a result field shows its value.
 struct Format {
     enum Kind {
@@ -137,5 +140,8 @@ private:
     QStringList notices_;
     std::vector<Value> values_;
 };
+
+}  // namespace v1
+using namespace v1;
 
 }  // namespace hanhai::shell

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QRadioButton>
 
+#include "shell/core/screen.h"
 #include "shell/ui/look.h"
 
 namespace hanhai::shell {
@@ -31,6 +32,25 @@ PlacesGroup::PlacesGroup(int options, Places start, const QString &caption, QWid
         grid->addWidget(b, 1 + i / 2, i % 2);
     }
     connect(group_, &QButtonGroup::idClicked, this, [this](int id) { emit chosen(kOrder[id]); });
+}
+
+PlacesGroup::PlacesGroup(const std::vector<const Control *> &options, const QString &caption, QWidget *parent)
+    : QWidget(parent), group_(new QButtonGroup(this)) {
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(18);
+    grid->addWidget(look::label(this, QStringLiteral("Label10"), caption, look::xinwei(12)), 0, 0, 1, 2);
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        const Control &c = *options[i];
+        auto *b = new QRadioButton(QString::fromStdString(c.caption), this);
+        b->setObjectName(QString::fromStdString(c.name));
+        b->setFont(look::song(10.5));
+        look::pointingHand(b);
+        b->setChecked(c.start == "1");
+        group_->addButton(b, static_cast<int>(i));
+        grid->addWidget(b, 1 + static_cast<int>(i) / 2, static_cast<int>(i) % 2);
+    }
+    connect(group_, &QButtonGroup::buttonClicked, this, [this](QAbstractButton *b) { emit clicked(b->objectName()); });
 }
 
 Places PlacesGroup::places() const {

@@ -4,11 +4,15 @@
 
 #include <QWidget>
 
+#include <vector>
+
 #include "shell/core/numbers.h"
 
 class QButtonGroup;
 
 namespace hanhai::shell {
+
+struct Control;
 
 class PlacesGroup : public QWidget {
     Q_OBJECT
@@ -17,12 +21,15 @@ public:
     // options' object names (Option1 ... when empty).
     PlacesGroup(int options, Places start, const QString &caption, QWidget *parent,
                 const QStringList &controls = {});
+    // The options of a description, in their order, each on as the description starts it.
+    PlacesGroup(const std::vector<const Control *> &options, const QString &caption, QWidget *parent);
 
     Places places() const;
     QList<QWidget *> optionButtons() const;
 
 signals:
     void chosen(Places places);  // an option was clicked
+    void clicked(const QString &option);  // ... by its control name
 
 private:
     QButtonGroup *group_;

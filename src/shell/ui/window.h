@@ -17,7 +17,7 @@ inline constexpr QSize kStandardWindow{700, 580};
 inline constexpr QSize kLargeWindow{820, 650};
 
 // Shown when inputs pass a screen's own checks and the arithmetic still fails.
-inline const QString kInvalidResult = QStringLiteral("计算结果无效，请检查输入的数据");
+inline const QString kInvalidResultText = QStringLiteral("计算结果无效，请检查输入的数据");
 
 class ScreenWindow : public QWidget {
     Q_OBJECT

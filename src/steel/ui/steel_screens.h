@@ -1,20 +1,20 @@
-// The plate, checkered plate and rolled-section weight calculators.
+// The layouts of the plate, checkered plate and rolled-section weight calculators.
 #pragma once
 
-#include "shell/ui/calculator.h"
+#include "shell/ui/layout.h"
 
 namespace hanhai::steel {
 
-shell::CalculatorDesign plainPlateScreen();
-shell::CalculatorDesign webPlateScreen();
-shell::CalculatorDesign trianglePlateScreen();
-shell::CalculatorDesign ductScreen();
-shell::CalculatorDesign checkeredPlateScreen();
-shell::CalculatorDesign channelScreen();
-shell::CalculatorDesign iBeamScreen();
-shell::CalculatorDesign equalAngleScreen();
-shell::CalculatorDesign unequalAngleScreen();
-shell::CalculatorDesign bulbFlatScreen();
-shell::CalculatorDesign squareBarScreen();
+shell::Layout plainPlateLayout(const shell::Screen &screen);
+shell::Layout webPlateLayout(const shell::Screen &screen);
+shell::Layout trianglePlateLayout(const shell::Screen &screen);
+shell::Layout ductLayout(const shell::Screen &screen);
+shell::Layout checkeredPlateLayout(const shell::Screen &screen);
+shell::Layout channelLayout(const shell::Screen &screen);
+shell::Layout iBeamLayout(const shell::Screen &screen);
+shell::Layout equalAngleLayout(const shell::Screen &screen);
+shell::Layout unequalAngleLayout(const shell::Screen &screen);
+shell::Layout bulbFlatLayout(const shell::Screen &screen);
+shell::Layout squareBarLayout(const shell::Screen &screen);
 
 }  // namespace hanhai::steel

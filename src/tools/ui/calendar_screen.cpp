@@ -133,7 +133,7 @@ QDateTimeEdit *pickerOf(const QWidget *s, const char *name) { return s->findChil
 // "向 后" with sign 1, "向 前" with sign −1: the picked date moved by the days in Text1.
 Outcome offset(const shell::CalculatorScreen *s, double sign) {
     const std::optional<Moment> moved = addDays(momentOf(pickerOf(s, "DTPicker1")), sign * s->fields().number("Text1"));
-    if (!moved) return Outcome().notice(shell::kInvalidResult).setText("Text2", QString());
+    if (!moved) return Outcome().notice(shell::kInvalidResultText).setText("Text2", QString());
     return Outcome().setText("Text2", QString::fromStdString(dateText(moved->date)));
 }
 

@@ -1,0 +1,41 @@
+#include "shell/core/calculator.h"
+
+namespace hanhai::shell {
+
+std::string backCaption(std::string_view target) {
+    if (target == "体积计算") return "体积计算界面 BACK UP";
+    if (target == "重量计算") return "重量计算界面 BACK UP";
+    return "返回主界面 BACK UP";
+}
+
+Screen describe(const Calculator &d) {
+    Screen s;
+    s.name = d.name;
+    s.caption = d.caption;
+    s.title = d.title;
+    s.back = d.back;
+    s.inputMessage = d.inputMessage;
+
+    int units = 0;
+    auto unitNamed = [&units](Control c) {
+        if (!c.unit.empty()) c.unitLabel = "Label5(" + std::to_string(units++) + ")";
+        return c;
+    };
+    for (const Control &c : d.inputs) s.add(unitNamed(c));
+    if (d.quantity) s.add(unitNamed(*d.quantity));
+    s.add(button("Command2", "计算结果", calculating(d.compute, d.failure)));
+    s.add(button("Command1", d.clearCaption, clearing()));
+    bool first = true;
+    for (Control r : d.results) {
+        r.kind = Kind::Result;
+        if (d.quantity && !first) r.format = total(d.results.front().name, d.quantity->name);
+        first = false;
+        s.add(unitNamed(std::move(r)));
+    }
+    s.add(decimalPlaces(d.options, d.start, showing(d.compute, d.failure), d.optionNames));
+    s.add(button("Command6", backCaption(d.back), goingBack()));
+    s.add(button("Command7", kExitCaption, exiting()));
+    return s;
+}
+
+}  // namespace hanhai::shell

@@ -1,0 +1,42 @@
+// The usual calculator, described as a table: its inputs (and a count), its results shown
+// through the decimal places, "计算结果" (Command2), the clear button (Command1), back
+// (Command6) and exit (Command7). Most calculators of the suite are one such table.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "shell/core/screen.h"
+
+namespace hanhai::shell {
+
+struct Calculator {
+    std::string name;     // screen name
+    std::string caption;  // window title
+    std::string title;    // Label1
+    std::string back;     // the menu its back button reopens
+
+    std::vector<Control> inputs;    // in screen order
+    // A count N: the results are then a single weight and its total, N times the shown single.
+    std::optional<Control> quantity;
+    std::vector<Control> results;   // shown through the decimal places
+
+    int options = 4;  // decimal-places options: 3 or 4
+    Places start = Places::Unrounded;
+    std::vector<std::string> optionNames;  // where not Option1, Option2 ...
+    Failure failure;
+    std::string inputMessage;
+    Compute compute;
+    std::string clearCaption = "清   除";
+};
+
+// The screen a calculator table describes. Unit labels are Label5(0), Label5(1) … in screen order.
+Screen describe(const Calculator &calculator);
+
+// The caption of a back button returning to `target`: "体积计算界面 BACK UP", "重量计算界面
+// BACK UP", or "返回主界面 BACK UP".
+std::string backCaption(std::string_view target);
+inline constexpr const char *kExitCaption = " 结束并退出  E X I T";
+
+}  // namespace hanhai::shell

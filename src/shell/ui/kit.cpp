@@ -1,0 +1,585 @@
+#include "shell/ui/kit.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <variant>
+
+#include "report/ui/export.h"
+#include "shell/ui/click_label.h"
+#include "shell/ui/hover.h"
+#include "shell/ui/info_pages.h"
+#include "shell/ui/look.h"
+#include "shell/ui/places_group.h"
+
+namespace hanhai::shell {
+
+RowStyle inputRowStyle() {
+    RowStyle s;
+    s.caption = s.unit = look::song(12);
+    s.field = look::song(14.25);
+    s.fieldWidth = 150;
+    s.shadedCaption = true;
+    s.choiceBelowCaption = true;
+    return s;
+}
+
+RowStyle resultRowStyle() {
+    RowStyle s;
+    s.caption = look::song(15, true);
+    s.field = look::song(15);
+    s.unit = look::song(12);
+    s.fieldWidth = 170;
+    return s;
+}
+
+namespace layout {
+
+Node column(Nodes pieces, int spacing) {
+    Node n;
+    n.kind = Node::Kind::Column;
+    n.children = std::move(pieces);
+    n.spacing = spacing;
+    return n;
+}
+
+Node line(Nodes pieces, int spacing) {
+    Node n = column(std::move(pieces), spacing);
+    n.kind = Node::Kind::Line;
+    return n;
+}
+
+Node grid(Nodes cells) {
+    Node n = column(std::move(cells));
+    n.kind = Node::Kind::Grid;
+    return n;
+}
+
+Node rows(QStringList controls, RowStyle style) {
+    Node n;
+    n.kind = Node::Kind::Rows;
+    n.controls = std::move(controls);
+    n.style = std::move(style);
+    return n;
+}
+
+Node frame(QString name, QString title, Node piece) {
+    Node n;
+    n.kind = Node::Kind::Frame;
+    n.name = std::move(name);
+    n.text = std::move(title);
+    n.children.push_back(std::move(piece));
+    return n;
+}
+
+Node control(QString name) {
+    Node n;
+    n.kind = Node::Kind::Control;
+    n.name = std::move(name);
+    return n;
+}
+
+Node text(QString name, QString words, QFont font, QColor colour) {
+    Node n;
+    n.kind = Node::Kind::Text;
+    n.name = std::move(name);
+    n.text = std::move(words);
+    n.font = std::move(font);
+    n.colour = colour;
+    return n;
+}
+
+Node stretch(int factor) {
+    Node n;
+    n.kind = Node::Kind::Stretch;
+    n.stretch = factor;
+    return n;
+}
+
+Node space(int pixels) {
+    Node n;
+    n.kind = Node::Kind::Space;
+    n.width = pixels;
+    return n;
+}
+
+Node drawing(DrawingFn paint, QSize least) {
+    Node n;
+    n.kind = Node::Kind::Drawing;
+    n.drawing = paint;
+    n.least = least;
+    return n;
+}
+
+Node places(QString caption) {
+    Node n;
+    n.kind = Node::Kind::Places;
+    n.text = std::move(caption);
+    return n;
+}
+
+Node backAndExit(QString back, QString exit) {
+    Node n;
+    n.kind = Node::Kind::BackAndExit;
+    n.controls = {std::move(back), std::move(exit)};
+    return n;
+}
+
+Node custom(std::function<QWidget *(ScreenView &, QWidget *)> make) {
+    Node n;
+    n.kind = Node::Kind::Custom;
+    n.makeWidget = std::move(make);
+    return n;
+}
+
+Node customLayout(std::function<QLayout *(ScreenView &, QWidget *)> make) {
+    Node n;
+    n.kind = Node::Kind::Custom;
+    n.makeLayout = std::move(make);
+    return n;
+}
+
+Node note(QString frameName, QString labelName, QStringList lines, QString title) {
+    return frame(std::move(frameName), std::move(title),
+                 column({text(std::move(labelName), lines.join(QLatin1Char('\n')), look::song(10.5)).wrapped()}));
+}
+
+}  // namespace layout
+
+namespace {
+
+using layout::Node;
+using Piece = std::variant<QWidget *, QLayout *>;
+
+// Makes the pieces of a layout tree, each control from the screen's description.
+class Builder {
+public:
+    explicit Builder(ScreenView &view) : view_(view), screen_(view.screen()) {}
+
+    Piece make(const Node &n, QWidget *parent) {
+        switch (n.kind) {
+        case Node::Kind::Column:
+        case Node::Kind::Line: {
+            auto *box = n.kind == Node::Kind::Column ? static_cast<QBoxLayout *>(new QVBoxLayout)
+                                                     : static_cast<QBoxLayout *>(new QHBoxLayout);
+            if (n.spacing >= 0) box->setSpacing(n.spacing);
+            if (n.margins) box->setContentsMargins(*n.margins);
+            fill(box, n.children, parent);
+            return box;
+        }
+        case Node::Kind::Grid: {
+            auto *grid = new QGridLayout;
+            shape(grid, n);
+            for (const Node &cell : n.children) put(grid, cell, parent);
+            return grid;
+        }
+        case Node::Kind::Rows:
+            return rows(n, parent);
+        case Node::Kind::Frame:
+            return frame(n, parent);
+        case Node::Kind::Control:
+            return control(n, parent);
+        case Node::Kind::Text: {
+            QLabel *l = look::label(parent, n.name, n.text, n.font.value_or(look::song(10.5)), n.colour);
+            if (n.textAlignment) l->setAlignment(n.textAlignment);
+            if (n.wrap) l->setWordWrap(true);
+            if (n.tip) l->setProperty("hanhai.tip", true);
+            size(l, n);
+            enrol(n.name, l);
+            return l;
+        }
+        case Node::Kind::Drawing: {
+            auto *view = new DrawingView(n.drawing, parent);
+            if (n.least.isValid()) view->setMinimumSize(n.least);
+            return view;
+        }
+        case Node::Kind::Places: {
+            std::vector<const Control *> options;
+            for (const Control &c : screen_.controls)
+                if (c.kind == Kind::Option) options.push_back(&c);
+            auto *group = new PlacesGroup(options, n.text, parent);
+            QObject::connect(group, &PlacesGroup::clicked, &view_, [v = &view_](const QString &option) { v->press(option); });
+            for (QRadioButton *b : group->findChildren<QRadioButton *>()) enrol(b->objectName(), b);
+            return group;
+        }
+        case Node::Kind::BackAndExit:
+            return backAndExitRow(n.controls.value(0), n.controls.value(1));
+        case Node::Kind::Custom:
+            if (n.makeWidget) return n.makeWidget(view_, parent);
+            return n.makeLayout(view_, parent);
+        case Node::Kind::Stretch:
+        case Node::Kind::Space:
+            break;
+        }
+        return static_cast<QWidget *>(nullptr);
+    }
+
+    // Fills a box with pieces, each with its stretch and alignment.
+    void fill(QBoxLayout *box, const layout::Nodes &pieces, QWidget *parent) {
+        for (const Node &child : pieces) {
+            if (child.kind == Node::Kind::Stretch) {
+                box->addStretch(child.stretch);
+                continue;
+            }
+            if (child.kind == Node::Kind::Space) {
+                box->addSpacing(child.width);
+                continue;
+            }
+            const Piece p = make(child, parent);
+            if (auto *const *w = std::get_if<QWidget *>(&p)) {
+                if (*w) box->addWidget(*w, child.stretch, child.alignment);
+            } else if (QLayout *l = std::get<QLayout *>(p)) {
+                box->addLayout(l, child.stretch);
+                if (child.alignment) box->setAlignment(l, child.alignment);
+            }
+        }
+    }
+
+    // The navigation buttons, made by the window itself.
+    QHBoxLayout *backAndExitRow(const QString &back, const QString &exit) {
+        QHBoxLayout *row = view_.makeBackAndExitRow(back, exit);
+        enrol(back, view_.findChild<QWidget *>(back));
+        enrol(exit, view_.findChild<QWidget *>(exit));
+        return row;
+    }
+
+private:
+    void enrol(const QString &name, QWidget *w) {
+        if (!name.isEmpty() && w) view_.enrol(name, w);
+    }
+
+    static void size(QWidget *w, const Node &n) {
+        if (n.width > 0) w->setFixedWidth(n.width);
+        if (n.height > 0) w->setFixedHeight(n.height);
+        if (n.minimumWidth > 0) w->setMinimumWidth(n.minimumWidth);
+        if (n.keepPlace) {
+            QSizePolicy p = w->sizePolicy();
+            p.setRetainSizeWhenHidden(true);
+            w->setSizePolicy(p);
+        }
+    }
+
+    static void shape(QGridLayout *grid, const Node &n) {
+        if (n.spacing >= 0) grid->setHorizontalSpacing(n.spacing);
+        if (n.verticalSpacing >= 0) grid->setVerticalSpacing(n.verticalSpacing);
+        if (n.margins) grid->setContentsMargins(*n.margins);
+    }
+
+    static void finishGrid(QGridLayout *grid, const Node &n) {
+        for (auto [c, w] : n.columnWidths) grid->setColumnMinimumWidth(c, w);
+        for (auto [c, s] : n.columnStretches) grid->setColumnStretch(c, s);
+        for (auto [r, h] : n.rowHeights) grid->setRowMinimumHeight(r, h);
+    }
+
+    void put(QGridLayout *grid, const Node &cell, QWidget *parent) {
+        if (cell.kind == Node::Kind::Stretch) {
+            grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), cell.row, cell.column,
+                          cell.rowSpan, cell.columnSpan);
+            return;
+        }
+        const Piece p = make(cell, parent);
+        if (auto *const *w = std::get_if<QWidget *>(&p)) {
+            if (*w) grid->addWidget(*w, cell.row, cell.column, cell.rowSpan, cell.columnSpan, cell.alignment);
+        } else if (QLayout *l = std::get<QLayout *>(p)) {
+            grid->addLayout(l, cell.row, cell.column, cell.rowSpan, cell.columnSpan, cell.alignment);
+        }
+    }
+
+    // Rows of caption, field, unit and hint: `columns` groups of four grid columns side by
+    // side, filled top down.
+    QGridLayout *rows(const Node &n, QWidget *parent) {
+        const RowStyle &style = n.style;
+        auto *grid = new QGridLayout;
+        grid->setHorizontalSpacing(style.spacing);
+        shape(grid, n);
+        const int count = static_cast<int>(n.controls.size());
+        const int perColumn = n.columns > 1 ? (count + n.columns - 1) / n.columns : count;
+        int line = 0, column = 0, used = 0;
+        for (const QString &name : n.controls) {
+            const Control *c = screen_.control(u8(name));
+            if (!c) {
+                qWarning("%s has no control %s", qPrintable(view_.objectName()), qPrintable(name));
+                continue;
+            }
+            if (used == perColumn) {  // the next column of rows
+                used = 0;
+                line = 0;
+                column += 4;
+            }
+            ++used;
+            const int at = column;
+            const QString caption = qs(c->caption);
+            QLabel *captionLabel = nullptr;
+            if (c->kind != Kind::Check && !caption.isEmpty()) {
+                captionLabel = look::label(parent, qs(c->captionLabel), caption, style.caption);
+                if (style.shadedCaption && c->kind != Kind::Result) look::shadeCaption(captionLabel);
+                if (n.captionsRight && !style.shadedCaption) captionLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                enrol(qs(c->captionLabel), captionLabel);
+            }
+            QWidget *field = makeField(*c, parent, style.field, style.fieldWidth);
+            if (style.fieldHeight > 0 && c->kind != Kind::Check) field->setFixedHeight(style.fieldHeight);
+            if (c->kind == Kind::Check) field->setFont(style.caption);
+
+            QString hint;
+            for (const auto &[control, words] : n.hints)
+                if (control == name) hint = words;
+            const bool above = style.captionAbove || n.captionsAbove.contains(name);
+            if (c->kind == Kind::Choice && style.choiceBelowCaption) {
+                if (captionLabel) grid->addWidget(captionLabel, line++, at, 1, 3);
+                grid->addWidget(field, line++, at, 1, 3);
+            } else if (c->kind == Kind::Check) {
+                grid->addWidget(field, line++, at, 1, 3);
+            } else {
+                if (captionLabel && above) grid->addWidget(captionLabel, line++, at, 1, 2);
+                else if (captionLabel) grid->addWidget(captionLabel, line, at);
+                grid->addWidget(field, line, at + 1, 1, c->kind == Kind::Choice && c->unit.empty() ? 2 : 1);
+                if (!c->unit.empty()) {
+                    QLabel *unit = look::label(parent, qs(c->unitLabel), look::unitMarkup(qs(c->unit)), style.unit);
+                    unit->setTextFormat(Qt::RichText);
+                    grid->addWidget(unit, line, at + 2);
+                    enrol(qs(c->unitLabel), unit);
+                }
+                if (!hint.isEmpty()) grid->addWidget(look::label(parent, QString(), hint, style.unit), line, at + 3);
+                ++line;
+            }
+        }
+        for (const Node &cell : n.children) put(grid, cell, parent);
+        finishGrid(grid, n);
+        return grid;
+    }
+
+    QGroupBox *frame(const Node &n, QWidget *parent) {
+        auto *f = new QGroupBox(n.text, parent ? parent : &view_);
+        f->setObjectName(n.name);
+        f->setFont(n.font.value_or(look::song(10.5)));
+        size(f, n);
+        enrol(n.name, f);
+        if (!n.children.empty()) {
+            const Piece p = make(n.children.front(), f);
+            if (QLayout *const *l = std::get_if<QLayout *>(&p)) {
+                f->setLayout(*l);
+            } else if (QWidget *w = std::get<QWidget *>(p)) {
+                auto *box = new QVBoxLayout(f);
+                box->addWidget(w);
+            }
+        }
+        if (!n.enter.isEmpty())
+            for (QLineEdit *e : f->findChildren<QLineEdit *>())
+                QObject::connect(e, &QLineEdit::returnPressed, &view_, [v = &view_, b = n.enter] { v->press(b); });
+        return f;
+    }
+
+    // A control of the description standing alone.
+    QWidget *control(const Node &n, QWidget *parent) {
+        const Control *c = screen_.control(u8(n.name));
+        if (!c) {
+            qWarning("%s has no control %s", qPrintable(view_.objectName()), qPrintable(n.name));
+            return nullptr;
+        }
+        QWidget *w = nullptr;
+        if (c->kind == Kind::Button) {
+            if (c->action.kind == Action::Back) {
+                w = view_.makeBackButton(n.name);
+            } else if (c->action.kind == Action::Exit) {
+                w = view_.makeExitButton(n.name);
+            } else {
+                QPushButton *b = look::button(&view_, n.name, qs(c->caption), look::kCalculateColour, n.font.value_or(look::song(12)));
+                QObject::connect(b, &QPushButton::clicked, &view_, [v = &view_, name = n.name] { v->press(name); });
+                w = b;
+            }
+        } else if (c->kind == Kind::Link) {
+            auto *l = new ClickLabel(qs(c->caption), parent);
+            l->setObjectName(n.name);
+            l->setTextFormat(Qt::PlainText);
+            if (n.font) l->setFont(*n.font);
+            if (n.colour.isValid()) setTextColour(l, n.colour);
+            if (n.textAlignment) l->setAlignment(n.textAlignment);
+            QObject::connect(l, &ClickLabel::clicked, &view_, [v = &view_, name = n.name] { v->press(name); });
+            w = l;
+        } else {
+            w = makeField(*c, parent, n.font.value_or(look::song(12)), n.width > 0 ? n.width : 150);
+        }
+        size(w, n);
+        enrol(n.name, w);
+        return w;
+    }
+
+    // The widget that holds a control's value, with its design text, wired to its action.
+    QWidget *makeField(const Control &c, QWidget *parent, const QFont &font, int width) {
+        const QString name = qs(c.name);
+        QWidget *w = nullptr;
+        switch (c.kind) {
+        case Kind::Choice: {
+            QComboBox *box = look::dropDown(parent, name, font, toList(c.entries), qs(c.start));
+            if (c.action.kind != Action::None) look::onPick(box, &view_, [v = &view_, name](int) { v->press(name); });
+            w = box;
+            break;
+        }
+        case Kind::Check: {
+            auto *box = new QCheckBox(qs(c.caption), parent);
+            box->setObjectName(name);
+            box->setFont(font);
+            look::pointingHand(box);
+            box->setChecked(c.start == "1");
+            if (c.action.kind != Action::None)
+                QObject::connect(box, &QCheckBox::toggled, &view_, [v = &view_, name] { v->press(name); });
+            w = box;
+            break;
+        }
+        default: {
+            QLineEdit *e = look::field(parent, name, font);
+            e->setFixedWidth(width);
+            if (!c.start.empty()) {
+                e->setText(qs(c.start));
+                e->setCursorPosition(0);
+                if (c.kind == Kind::Number) look::markRecommended(e);
+            }
+            w = e;
+            break;
+        }
+        }
+        enrol(name, w);
+        return w;
+    }
+
+    static QStringList toList(const std::vector<std::string> &entries) {
+        QStringList out;
+        out.reserve(static_cast<qsizetype>(entries.size()));
+        for (const std::string &e : entries) out << qs(e);
+        return out;
+    }
+
+    ScreenView &view_;
+    const Screen &screen_;
+};
+
+}  // namespace
+
+ScreenView::ScreenView(Screen screen, const Layout &layout)
+    : ScreenWindow(qs(screen.name), qs(screen.caption), layout.background), screen_(std::move(screen)), pressed_(layout.pressed) {}
+
+void ScreenView::enrol(const QString &name, QWidget *widget) { widgets_.insert(name, widget); }
+
+Form ScreenView::form() const {
+    Form f;
+    for (const Control &c : screen_.controls) {
+        if (!c.holdsValue()) continue;
+        QWidget *w = widget(qs(c.name));
+        if (!w) continue;
+        if (auto *e = qobject_cast<QLineEdit *>(w)) f.texts[c.name] = u8(e->text());
+        else if (auto *box = qobject_cast<QComboBox *>(w)) f.texts[c.name] = u8(box->currentText());
+        else if (auto *b = qobject_cast<QAbstractButton *>(w)) {
+            if (b->isChecked()) f.ticked.insert(c.name);
+        } else if (auto *d = qobject_cast<QDateTimeEdit *>(w)) {
+            f.texts[c.name] = u8(d->dateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")));
+        } else if (auto *l = qobject_cast<QLabel *>(w)) {
+            f.texts[c.name] = u8(l->text());
+        }
+    }
+    return f;
+}
+
+void ScreenView::press(const QString &name) {
+    const Control *c = screen_.control(u8(name));
+    if (!c) return;
+    switch (c->action.kind) {
+    case Action::None:
+        return;
+    case Action::Back:
+    case Action::Exit:
+        return;  // the navigation buttons act themselves
+    case Action::Reference:
+        showReferencePage(qs(c->action.target));
+        return;
+    case Action::Sheet: {
+        if (!c->action.sheet) return;
+        const Form f = form();
+        const report::Exported saved = report::exportSheet(qs(screen_.caption), c->action.sheet(Values(f)));
+        if (!saved.message.isEmpty()) message(saved.message);
+        return;
+    }
+    default:
+        carryOut(answer(screen_, form(), c->name));
+        if (pressed_) pressed_(*this);
+        return;
+    }
+}
+
+void ScreenView::carryOut(const Answer &a) {
+    for (const Step &s : a.steps) {
+        if (s.kind == Step::Tell) {
+            message(qs(s.text));
+            continue;
+        }
+        QWidget *w = widget(qs(s.control));
+        if (!w) continue;
+        if (s.kind == Step::Show || s.kind == Step::Hide) {
+            w->setVisible(s.kind == Step::Show);
+            continue;
+        }
+        const QString text = qs(s.text);
+        if (auto *e = qobject_cast<QLineEdit *>(w)) {
+            look::showText(e, text);
+        } else if (auto *box = qobject_cast<QComboBox *>(w)) {
+            const int entry = box->findText(text);
+            if (entry >= 0) box->setCurrentIndex(entry);
+            box->setEditText(text);
+        } else if (auto *l = qobject_cast<QLabel *>(w)) {
+            l->setText(text);
+            if (l->property("hanhai.tip").toBool()) l->setToolTip(text);
+        }
+    }
+}
+
+ScreenView *buildScreen(Screen screen, const Layout &layout) {
+    auto *view = new ScreenView(std::move(screen), layout);
+    if (!layout.styleSheet.isEmpty()) view->setStyleSheet(layout.styleSheet);
+    QVBoxLayout *root = nullptr;
+    if (layout.titled) {
+        root = view->titledColumn(qs(view->screen().title), layout.spacing, layout.margins, layout.titlePoints);
+        view->enrol(QStringLiteral("Label1"), view->findChild<QLabel *>(QStringLiteral("Label1")));
+    } else {
+        root = new QVBoxLayout(view);
+        root->setContentsMargins(layout.margins);
+        root->setSpacing(layout.spacing);
+    }
+    Builder builder(*view);
+    builder.fill(root, layout.body, view);
+
+    // The tab order is the description's, then the back and exit buttons wherever they stand.
+    QList<QWidget *> chain;
+    for (const Control &c : view->screen().controls)
+        if (QWidget *w = view->widget(qs(c.name)); w && w->focusPolicy() != Qt::NoFocus && !chain.contains(w)) chain << w;
+    for (auto *b : view->findChildren<QPushButton *>())
+        if (b->property("hanhai.navigation").toBool() && !chain.contains(b)) chain << b;
+    for (int i = 0; i + 1 < chain.size(); ++i) QWidget::setTabOrder(chain[i], chain[i + 1]);
+    if (QWidget *first = layout.focus.isEmpty() ? chain.value(0) : view->widget(layout.focus)) view->setFirstField(first);
+
+    // Enter presses the screen's one calculate button, or the one its layout names.
+    QString enter = layout.defaultButton;
+    if (enter.isEmpty()) {
+        int calculating = 0;
+        for (const Control &c : view->screen().controls)
+            if (c.kind == Kind::Button && c.action.kind == Action::Calculate && ++calculating == 1) enter = qs(c.name);
+        if (calculating != 1) enter.clear();
+    }
+    if (auto *b = qobject_cast<QPushButton *>(view->widget(enter))) view->setDefaultButton(b);
+
+    view->fixSize(layout.least);
+    // Sized with every piece in place; then what opening does beyond the design texts.
+    view->carryOut(loading(view->screen()));
+    if (layout.built) layout.built(*view);
+    return view;
+}
+
+}  // namespace hanhai::shell
+
+#include "moc_kit.cpp"

@@ -1,0 +1,48 @@
+// The window of a described screen. The kit makes every control of the description where the
+// layout places it, reads the controls into a form, and carries out every press through the
+// description: each step of the answer (a message, a text written, a control shown or hidden)
+// reaches the window in its order. No screen writes a field or tells a message itself.
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+#include "shell/core/screen.h"
+#include "shell/ui/layout.h"
+#include "shell/ui/window.h"
+
+namespace hanhai::shell {
+
+class ScreenView : public ScreenWindow {
+    Q_OBJECT
+public:
+    ScreenView(Screen screen, const Layout &layout);
+
+    const Screen &screen() const { return screen_; }
+    // The controls as they stand.
+    Form form() const;
+    // A control or a named piece of the window; null when there is none.
+    QWidget *widget(const QString &name) const { return widgets_.value(name); }
+
+    // What pressing a control does: its action, carried out on the window.
+    void press(const QString &control);
+    // The steps of an answer, in order.
+    void carryOut(const Answer &answer);
+
+    // For the layout builder: a made widget is known by its name.
+    void enrol(const QString &name, QWidget *widget);
+
+private:
+    Screen screen_;
+    QHash<QString, QWidget *> widgets_;
+    std::function<void(ScreenView &)> pressed_;
+};
+
+// Builds a screen's window from its description and its layout.
+ScreenView *buildScreen(Screen screen, const Layout &layout);
+
+// QString and UTF-8 text, both ways.
+inline QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+inline std::string u8(const QString &s) { return s.toStdString(); }
+
+}  // namespace hanhai::shell
