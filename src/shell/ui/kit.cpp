@@ -296,66 +296,88 @@ private:
     // Rows of caption, field, unit and hint: `columns` groups of four grid columns side by
     // side, filled top down.
     QGridLayout *rows(const Node &n, QWidget *parent) {
-        const RowStyle &style = n.style;
         auto *grid = new QGridLayout;
-        grid->setHorizontalSpacing(style.spacing);
+        grid->setHorizontalSpacing(n.style.spacing);
         shape(grid, n);
         const int count = static_cast<int>(n.controls.size());
         const int perColumn = n.columns > 1 ? (count + n.columns - 1) / n.columns : count;
         int line = 0, column = 0, used = 0;
         for (const QString &name : n.controls) {
-            const Control *c = screen_.control(u8(name));
-            if (!c) {
-                qWarning("%s has no control %s", qPrintable(view_.objectName()), qPrintable(name));
-                continue;
-            }
             if (used == perColumn) {  // the next column of rows
                 used = 0;
                 line = 0;
                 column += 4;
             }
             ++used;
-            const int at = column;
-            const QString caption = qs(c->caption);
-            QLabel *captionLabel = nullptr;
-            if (c->kind != Kind::Check && !caption.isEmpty()) {
-                captionLabel = look::label(parent, qs(c->captionLabel), caption, style.caption);
-                if (style.shadedCaption && c->kind != Kind::Result) look::shadeCaption(captionLabel);
-                if (n.captionsRight && !style.shadedCaption) captionLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-                enrol(qs(c->captionLabel), captionLabel);
-            }
-            QWidget *field = makeField(*c, parent, style.field, style.fieldWidth);
-            if (style.fieldHeight > 0 && c->kind != Kind::Check) field->setFixedHeight(style.fieldHeight);
-            if (c->kind == Kind::Check) field->setFont(style.caption);
-
-            QString hint;
+            kit::RowPlacement placement;
             for (const auto &[control, words] : n.hints)
-                if (control == name) hint = words;
-            const bool above = style.captionAbove || n.captionsAbove.contains(name);
-            if (c->kind == Kind::Choice && style.choiceBelowCaption) {
-                if (captionLabel) grid->addWidget(captionLabel, line++, at, 1, 3);
-                grid->addWidget(field, line++, at, 1, 3);
-            } else if (c->kind == Kind::Check) {
-                grid->addWidget(field, line++, at, 1, 3);
-            } else {
-                if (captionLabel && above) grid->addWidget(captionLabel, line++, at, 1, 2);
-                else if (captionLabel) grid->addWidget(captionLabel, line, at);
-                grid->addWidget(field, line, at + 1, 1, c->kind == Kind::Choice && c->unit.empty() ? 2 : 1);
-                if (!c->unit.empty()) {
-                    QLabel *unit = look::label(parent, qs(c->unitLabel), look::unitMarkup(qs(c->unit)), style.unit);
-                    unit->setTextFormat(Qt::RichText);
-                    grid->addWidget(unit, line, at + 2);
-                    enrol(qs(c->unitLabel), unit);
-                }
-                if (!hint.isEmpty()) grid->addWidget(look::label(parent, QString(), hint, style.unit), line, at + 3);
-                ++line;
-            }
+                if (control == name) placement.hint = words;
+            placement.captionAbove = n.captionsAbove.contains(name);
+            placement.keepPlace = n.keepPlace;
+            placement.dress = n.dress;
+            line = row(grid, name, n.style, line, column, parent, placement, n.captionsRight);
         }
         for (const Node &cell : n.children) put(grid, cell, parent);
         finishGrid(grid, n);
         return grid;
     }
 
+public:
+    int row(QGridLayout *grid, const QString &name, const RowStyle &style, int line, int at, QWidget *parent,
+            const kit::RowPlacement &placement, bool captionsRight = false) {
+        const Control *c = screen_.control(u8(name));
+        if (!c) {
+            qWarning("%s has no control %s", qPrintable(view_.objectName()), qPrintable(name));
+            return line;
+        }
+        auto keep = [&placement](QWidget *w) {
+            if (!placement.keepPlace || !w) return;
+            QSizePolicy p = w->sizePolicy();
+            p.setRetainSizeWhenHidden(true);
+            w->setSizePolicy(p);
+        };
+        const QString caption = qs(c->caption);
+        QLabel *captionLabel = nullptr;
+        if (c->kind != Kind::Check && !caption.isEmpty()) {
+            captionLabel = look::label(parent, qs(c->captionLabel), caption, style.caption);
+            if (style.shadedCaption && c->kind != Kind::Result) look::shadeCaption(captionLabel);
+            if (captionsRight && !style.shadedCaption) captionLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            enrol(qs(c->captionLabel), captionLabel);
+            keep(captionLabel);
+        }
+        QWidget *field = makeField(*c, parent, c->kind == Kind::Check ? style.caption : style.field, style.fieldWidth);
+        if (style.fieldHeight > 0 && c->kind != Kind::Check) field->setFixedHeight(style.fieldHeight);
+        keep(field);
+        if (placement.dress) placement.dress(field, *c);
+
+        const bool above = style.captionAbove || placement.captionAbove;
+        if (c->kind == Kind::Choice && style.choiceBelowCaption) {
+            if (captionLabel) grid->addWidget(captionLabel, line++, at, 1, 3);
+            grid->addWidget(field, line++, at, 1, 3);
+        } else if (c->kind == Kind::Check) {
+            grid->addWidget(field, line++, at, 1, 3);
+        } else {
+            if (captionLabel && above) grid->addWidget(captionLabel, line++, at, 1, 2);
+            else if (captionLabel) grid->addWidget(captionLabel, line, at);
+            grid->addWidget(field, line, at + 1, 1, c->kind == Kind::Choice && c->unit.empty() ? 2 : 1);
+            if (!c->unit.empty()) {
+                QLabel *unit = look::label(parent, qs(c->unitLabel), look::unitMarkup(qs(c->unit)), style.unit);
+                unit->setTextFormat(Qt::RichText);
+                grid->addWidget(unit, line, at + 2);
+                enrol(qs(c->unitLabel), unit);
+                keep(unit);
+            }
+            if (!placement.hint.isEmpty()) {
+                QLabel *hint = look::label(parent, QString(), placement.hint, style.unit);
+                grid->addWidget(hint, line, at + 3);
+                keep(hint);
+            }
+            ++line;
+        }
+        return line;
+    }
+
+private:
     QGroupBox *frame(const Node &n, QWidget *parent) {
         auto *f = new QGroupBox(n.text, parent ? parent : &view_);
         f->setObjectName(n.name);
@@ -408,6 +430,7 @@ private:
             w = makeField(*c, parent, n.font.value_or(look::song(12)), n.width > 0 ? n.width : 150);
         }
         size(w, n);
+        if (n.dress) n.dress(w, *c);
         enrol(n.name, w);
         return w;
     }
@@ -462,6 +485,27 @@ private:
 };
 
 }  // namespace
+
+namespace kit {
+
+int addRow(ScreenView &view, QGridLayout *grid, const QString &control, const RowStyle &style, int line, int column,
+           QWidget *parent, const RowPlacement &placement) {
+    return Builder(view).row(grid, control, style, line, column, parent, placement);
+}
+
+QWidget *makeWidget(ScreenView &view, const layout::Node &node, QWidget *parent) {
+    const Piece p = Builder(view).make(node, parent);
+    auto *const *w = std::get_if<QWidget *>(&p);
+    return w ? *w : nullptr;
+}
+
+QLayout *makeLayout(ScreenView &view, const layout::Node &node, QWidget *parent) {
+    const Piece p = Builder(view).make(node, parent);
+    auto *const *l = std::get_if<QLayout *>(&p);
+    return l ? *l : nullptr;
+}
+
+}  // namespace kit
 
 ScreenView::ScreenView(Screen screen, const Layout &layout)
     : ScreenWindow(qs(screen.name), qs(screen.caption), layout.background), screen_(std::move(screen)), pressed_(layout.pressed) {}

@@ -5,6 +5,9 @@
 #pragma once
 
 #include <QHash>
+
+class QGridLayout;
+class QLayout;
 #include <QString>
 
 #include "shell/core/screen.h"
@@ -40,6 +43,27 @@ private:
 
 // Builds a screen's window from its description and its layout.
 ScreenView *buildScreen(Screen screen, const Layout &layout);
+
+// For pieces a screen lays out itself (layout::custom): the same makers the layout uses.
+namespace kit {
+
+// One control's row in a grid from `column` on: its caption, its field, its unit (and a hint),
+// as rows of a layout are made. Returns the grid line after it.
+struct RowPlacement {
+    QString hint;
+    bool captionAbove = false;
+    bool keepPlace = false;
+    std::function<void(QWidget *, const Control &)> dress;
+};
+int addRow(ScreenView &view, QGridLayout *grid, const QString &control, const RowStyle &style, int line, int column,
+           QWidget *parent, const RowPlacement &placement = {});
+
+// A control of the description standing alone (a button, a link, a list, a field), or any
+// piece of a layout, made for `parent`.
+QWidget *makeWidget(ScreenView &view, const layout::Node &node, QWidget *parent);
+QLayout *makeLayout(ScreenView &view, const layout::Node &node, QWidget *parent);
+
+}  // namespace kit
 
 // QString and UTF-8 text, both ways.
 inline QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }

@@ -84,10 +84,13 @@ struct Node {
     int width = 0, height = 0;  // fixed size where not 0
     int minimumWidth = 0;
     QSize least;                // a drawing's least size
-    bool keepPlace = false;     // keeps its room while hidden
+    bool keepPlace = false;     // keeps its room while hidden (rows: every piece of every row)
     QString enter;              // a frame: Enter in any of its fields presses this control
 
     DrawingFn drawing = nullptr;
+
+    // Rows and controls: a finishing touch on each field made (a colour, a width), never a text.
+    std::function<void(QWidget *field, const Control &control)> dress;
 
     // Custom: makes the piece, returning the widget or the layout to place.
     std::function<QWidget *(ScreenView &, QWidget *parent)> makeWidget;
@@ -121,6 +124,7 @@ struct Node {
     Node &&captionAbove(QString c) && { captionsAbove << std::move(c); return std::move(*this); }
     Node &&hint(QString c, QString words) && { hints.emplace_back(std::move(c), std::move(words)); return std::move(*this); }
     Node &&with(Node cell) && { children.push_back(std::move(cell)); return std::move(*this); }
+    Node &&dressed(std::function<void(QWidget *, const Control &)> d) && { dress = std::move(d); return std::move(*this); }
 };
 
 Node column(Nodes pieces, int spacing = -1);

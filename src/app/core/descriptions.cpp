@@ -1,0 +1,49 @@
+#include "app/core/descriptions.h"
+
+#include "geometry/core/volume_screens.h"
+#include "geometry/core/weight_screens.h"
+#include "steel/core/steel_screens.h"
+
+namespace hanhai::app {
+
+namespace {
+
+const Description kDescriptions[] = {
+    {"圆柱体体积计算", geometry::cylinderVolumeScreen},
+    {"圆锥体体积计算", geometry::coneVolumeScreen},
+    {"圆环体积计算", geometry::torusVolumeScreen},
+    {"方形体计算", geometry::cuboidVolumeScreen},
+    {"圆筒体积计算", geometry::tubeVolumeScreen},
+    {"球体体积计算", geometry::sphereVolumeScreen},
+    {"圆台体积计算", geometry::frustumVolumeScreen},
+    {"球冠体积计算", geometry::capVolumeScreen},
+
+    {"圆柱体重量计算", geometry::cylinderWeightScreen},
+    {"圆筒重量计算", geometry::tubeWeightScreen},
+    {"圆台重量计算", geometry::frustumWeightScreen},
+    {"球体重量计算", geometry::sphereWeightScreen},
+    {"球冠重量计算", geometry::capWeightScreen},
+    {"普通钢板重量计算", steel::plainPlateScreen},
+    {"腹板重量计算", steel::webPlateScreen},
+    {"直角三角板重量计算", steel::trianglePlateScreen},
+    {"矩形风道重量计算", steel::ductScreen},
+    {"花钢板重量计算", steel::checkeredPlateScreen},
+    {"槽钢重量计算", steel::channelScreen},
+    {"工字钢重量计算", steel::iBeamScreen},
+    {"等边角钢重量计算", steel::equalAngleScreen},
+    {"不等边角钢重量计算", steel::unequalAngleScreen},
+    {"球扁钢重量计算", steel::bulbFlatScreen},
+    {"方钢重量计算", steel::squareBarScreen},
+};
+
+}  // namespace
+
+std::span<const Description> descriptions() { return kDescriptions; }
+
+const Description *findDescription(std::string_view name) {
+    for (const Description &d : kDescriptions)
+        if (name == d.name) return &d;
+    return nullptr;
+}
+
+}  // namespace hanhai::app
