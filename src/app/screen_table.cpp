@@ -10,6 +10,7 @@
 #include "heating/ui/insulation_screens.h"
 #include "machinery/ui/bolt_screen.h"
 #include "machinery/ui/shaft_screen.h"
+#include "machinery/ui/thread_page.h"
 #include "machinery/ui/deflection_screen.h"
 #include "machinery/ui/engine_speed_screen.h"
 #include "machinery/ui/power_units_screen.h"
@@ -28,6 +29,7 @@
 #include "tools/ui/calendar_screen.h"
 #include "ventilation/ui/engine_room_screen.h"
 #include "ventilation/ui/cabin_screens.h"
+#include "ventilation/ui/heat_loss_pages.h"
 
 namespace hanhai::app {
 
@@ -89,9 +91,9 @@ const ScreenEntry kScreens[] = {
 
     // information and reference pages
     {"版体信息", kNone, makeAboutPage},
-    {"常用螺纹规格", kNone, makeThreadPage},
-    {"锅炉热损失", kNone, makeBoilerLossPage},
-    {"排气管热损失", kNone, makeExhaustLossPage},
+    {"常用螺纹规格", kNone, machinery::makeThreadPage},
+    {"锅炉热损失", kNone, ventilation::makeBoilerLossPage},
+    {"排气管热损失", kNone, ventilation::makeExhaustLossPage},
 
     // the other calculators and desk tools, all returning to the main menu
     {"管子膨胀量计算", kMain, piping::makeExpansionScreen},
