@@ -469,8 +469,25 @@ private:
             break;
         }
         }
+        if (c.kind != Kind::Check) w->setAccessibleName(spokenName(c));
         enrol(name, w);
         return w;
+    }
+
+    // What a screen reader reads for a field: its caption and its unit, and for an element of an
+    // array under one caption its row as well ("局部损失系数ξ 第4行").
+    QString spokenName(const Control &c) const {
+        QString name = qs(c.caption).simplified();
+        if (name.isEmpty()) return {};
+        if (!c.unit.empty()) name += QLatin1Char(' ') + qs(c.unit);
+        const auto open = c.name.rfind('(');
+        if (open != std::string::npos && c.name.back() == ')') {
+            int sharing = 0;
+            for (const Control &k : screen_.controls)
+                if (k.caption == c.caption && k.name.compare(0, open + 1, c.name, 0, open + 1) == 0) ++sharing;
+            if (sharing > 1) name += QStringLiteral(" 第%1行").arg(leadingNumber(c.name.substr(open + 1)) + 1);
+        }
+        return name;
     }
 
     static QStringList toList(const std::vector<std::string> &entries) {

@@ -4,6 +4,8 @@
 #include <QPainterPath>
 #include <QUrl>
 
+#include <vector>
+
 #include "shell/ui/click_label.h"
 #include "shell/ui/hover.h"
 #include "shell/ui/logo.h"
@@ -17,37 +19,7 @@ namespace hanhai::shell {
 
 namespace {
 
-struct Entry {
-    const char *control;
-    const char *caption;
-    const char *opens;
-    bool menuStays;  // the menu stays open behind the screen
-};
-
-// Entries 1 to 12 stand in the left column, 13 to 21 in the right.
-constexpr Entry kEntries[] = {
-    {"Label14", "1、体积计算", "体积计算", false},
-    {"Label3", "2、重量计算", "重量计算", false},
-    {"Label4", "3、管子膨胀量计算", "管子膨胀量计算", false},
-    {"Label5", "4、流量、速度转换计算", "流量速度转换", false},
-    {"Label6", "5、万年历计算", "万年历计算", false},
-    {"Label7", "6、拉线挠度计算", "挠度计算", false},
-    {"Label8", "7、货油加热系统计算", "货油加热系统计算", false},
-    {"Label9", "8、节流孔板计算", "节流孔板计算", false},
-    {"Label11", "9、绝热计算", "绝热计算", false},
-    {"Label12", "10、支管合并管径计算", "支管合并管径计算", false},
-    {"Label13", "11、科学计算器", "科学计算器", false},
-    {"Label15", "12、版本信息", "版体信息", false},
-    {"Label16", "13、焊接直通套管选择", "焊接直通套管选择", false},
-    {"Label17", "14、螺栓扭力计算", "螺栓扭力计算", false},
-    {"Label18", "15、通风风量计算", "通风风量计算", false},
-    {"Label19", "16、轴系轴径计算", "轴系轴径计算", false},
-    {"Label20", "17、电缆托架宽度估算", "电缆托架宽度估算", false},
-    {"Label21", "18、电缆框电缆筒电缆盒估算", "电缆框电缆筒电缆盒估算", false},
-    {"Label22", "19、柴油机转速计算", "柴油机转速计算", true},
-    {"Label23", "20、功率单位转换", "功率单位转换", true},
-    {"Label24", "21、构件几何特性计算", "构件几何特性计算", false},
-};
+// The first twelve entries stand in the left column, the others in the right.
 constexpr int kLeftCount = 12;
 constexpr int kRowPitch = 32;  // 480 twips
 
@@ -81,15 +53,17 @@ public:
         QFont bold = look::xingkai(18, true);
         QFontMetrics fm(bold);
         int leftWidth = 0, rightWidth = 0;
-        for (int i = 0; i < int(std::size(kEntries)); ++i) {
-            int w = fm.horizontalAdvance(QString::fromUtf8(kEntries[i].caption)) + 16;
+        const std::vector<const ScreenEntry *> entries = menuEntries(objectName());
+        const int count = static_cast<int>(entries.size());
+        for (int i = 0; i < count; ++i) {
+            int w = fm.horizontalAdvance(QString::fromUtf8(entries[i]->entry.caption)) + 16;
             (i < kLeftCount ? leftWidth : rightWidth) = std::max(i < kLeftCount ? leftWidth : rightWidth, w);
         }
         const int margin = 30, gap = 24;
         const int width = std::max(kStandardWindow.width(), 2 * margin + leftWidth + gap + rightWidth);
         const int top = 88;
-        for (int i = 0; i < int(std::size(kEntries)); ++i) {
-            const Entry &e = kEntries[i];
+        for (int i = 0; i < count; ++i) {
+            const MenuEntry &e = entries[i]->entry;
             auto *l = new ClickLabel(QString::fromUtf8(e.caption), this);
             l->setObjectName(QString::fromUtf8(e.control));
             l->setFont(look::xingkai(18));
@@ -100,7 +74,7 @@ public:
             const int x = left ? margin : width - margin - rightWidth;
             l->setGeometry(x, top + row * kRowPitch, left ? leftWidth : rightWidth, kRowPitch);
             hover->add(l, look::kDarkBlue, look::kRed);
-            const QString target = QString::fromUtf8(e.opens);
+            const QString target = QString::fromUtf8(entries[i]->name);
             const bool stays = e.menuStays;
             connect(l, &ClickLabel::clicked, this, [this, target, stays] {
                 if (stays) openScreen(target);

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace hanhai::shell {
 
 namespace {
@@ -31,6 +33,14 @@ const ScreenEntry *findScreen(const QString &name) {
 bool screenExists(const QString &name) {
     const ScreenEntry *e = findScreen(name);
     return e && e->make;
+}
+
+std::vector<const ScreenEntry *> menuEntries(const QString &menu) {
+    std::vector<const ScreenEntry *> out;
+    for (const ScreenEntry &e : screenTable())
+        if (menu == QString::fromUtf8(e.entry.menu)) out.push_back(&e);
+    std::stable_sort(out.begin(), out.end(), [](const ScreenEntry *a, const ScreenEntry *b) { return a->entry.order < b->entry.order; });
+    return out;
 }
 
 QWidget *openScreen(const QString &name) {

@@ -3,15 +3,27 @@
 
 #include <QString>
 #include <span>
+#include <vector>
 
 class QWidget;
 
 namespace hanhai::shell {
 
+// Where a menu lists a screen.
+struct MenuEntry {
+    const char *menu = "";     // the menu that lists it; empty where none does
+    const char *control = "";  // the entry's control in that menu: "Label14", "Command1"
+    const char *caption = "";  // the entry's text
+    int order = 0;             // its place among the menu's entries, from 0; a picture menu fills
+                               // its rows from left to right
+    bool menuStays = false;    // the menu stays open behind the screen it opens
+};
+
 struct ScreenEntry {
     const char *name;  // the screen's name, which is also its window's object name
     const char *back;  // the screen its back control reopens; empty where there is none
     QWidget *(*make)();  // builds the window in its design state; null until the screen exists
+    MenuEntry entry = {};
 };
 
 // Every screen of the suite, in one table. The program's start-up installs it; the shell itself
@@ -20,6 +32,8 @@ void installScreens(std::span<const ScreenEntry> screens);
 std::span<const ScreenEntry> screenTable();
 const ScreenEntry *findScreen(const QString &name);
 bool screenExists(const QString &name);
+// The screens a menu lists, in their order.
+std::vector<const ScreenEntry *> menuEntries(const QString &menu);
 
 // Builds and shows a screen afresh; null (and nothing happens) while it does not exist yet.
 // A screen that is already open is brought forward instead: there is never a second copy.

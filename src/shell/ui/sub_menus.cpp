@@ -47,40 +47,6 @@ protected:
     }
 };
 
-struct MenuButton {
-    const char *control;
-    const char *caption;
-    const char *opens;
-    int row, column;
-};
-
-constexpr MenuButton kVolumeButtons[] = {
-    {"Command1", "圆柱体体积计算", "圆柱体体积计算", 0, 0}, {"Command2", "圆锥体体积计算", "圆锥体体积计算", 0, 1},
-    {"Command3", "圆环体积计算", "圆环体积计算", 0, 2},     {"Command7", "圆台体积计算", "圆台体积计算", 1, 0},
-    {"Command5", "圆筒体积计算", "圆筒体积计算", 1, 1},     {"Command4", "方形体体积计算", "方形体计算", 1, 2},
-    {"Command6", "球体体积计算", "球体体积计算", 2, 0},     {"Command8", "球冠体积计算", "球冠体积计算", 2, 1},
-};
-
-constexpr MenuButton kWeightButtons[] = {
-    {"Command1", "   槽钢   重量计算", "槽钢重量计算", 0, 0},
-    {"Command2", " 等边角钢 重量计算", "等边角钢重量计算", 0, 1},
-    {"Command3", "不等边角钢 重量计算", "不等边角钢重量计算", 0, 2},
-    {"Command4", "  工字钢  重量计算", "工字钢重量计算", 0, 3},
-    {"Command5", " 普通钢板 重量计算", "普通钢板重量计算", 1, 0},
-    {"Command8", "   腹板   重量计算", "腹板重量计算", 1, 1},
-    {"Command9", "直角三角板 重量计算", "直角三角板重量计算", 1, 2},
-    {"Command10", "  圆柱体  重量计算", "圆柱体重量计算", 1, 3},
-    {"Command6", "  管 子  重量计算", "圆筒重量计算", 2, 0},
-    {"Command7", "  圆 台  重量计算", "圆台重量计算", 2, 1},
-    {"Command11", "  球 体  重量计算", "球体重量计算", 2, 2},
-    {"Command12", "  球 冠  重量计算", "球冠重量计算", 2, 3},
-    {"Command13", " 球 扁 钢 重量计算", "球扁钢重量计算", 3, 0},
-    {"Command14", " 矩形风道 重量计算", "矩形风道重量计算", 3, 1},
-    {"Command15", "  方 钢  重量计算", "方钢重量计算", 3, 2},
-    {"Command16", "  花钢板  重量计算", "花钢板重量计算", 3, 3},
-};
-
-enum class Scenery { Waterside, Blossom };
 
 void paintWaterside(QPainter &p, const QRectF &r) {
     QLinearGradient sky(0, 0, 0, r.height() * 0.55);
@@ -151,17 +117,18 @@ void paintBlossom(QPainter &p, const QRectF &r) {
 
 class PictureMenu : public ScreenWindow {
 public:
-    PictureMenu(const QString &name, Scenery scenery, const MenuButton *buttons, int count, int columns,
-                const QColor &buttonColour)
-        : ScreenWindow(name, name, QColor()), scenery_(scenery) {
+    PictureMenu(const QString &name, const PictureMenuLook &look)
+        : ScreenWindow(name, name, QColor()), scenery_(look.scenery) {
+        const int columns = look.columns;
+        const QColor buttonColour = look.buttons;
         auto *hover = new HoverScheme(this);
         auto *root = new QVBoxLayout(this);
         root->setContentsMargins(30, 120, 30, 16);
         auto *grid = new QGridLayout;
         grid->setHorizontalSpacing(16);
         grid->setVerticalSpacing(16);
-        for (int i = 0; i < count; ++i) {
-            const MenuButton &m = buttons[i];
+        for (const ScreenEntry *e : menuEntries(name)) {
+            const MenuEntry &m = e->entry;
             auto *b = new WrapButton(QString::fromUtf8(m.caption), this);
             b->setObjectName(QString::fromUtf8(m.control));
             b->setFont(look::song(14.25));
@@ -171,18 +138,17 @@ public:
                                  .arg(buttonColour.name(), buttonColour.darker(112).name()));
             b->setMinimumSize(columns == 3 ? 180 : 145, columns == 3 ? 56 : 62);
             look::pointingHand(b);
-            grid->addWidget(b, m.row, m.column);
-            const QString target = QString::fromUtf8(m.opens);
+            grid->addWidget(b, m.order / columns, m.order % columns);
+            const QString target = QString::fromUtf8(e->name);
             connect(b, &QPushButton::clicked, this, [this, target] { replaceScreen(this, target); });
         }
         root->addLayout(grid);
-        if (scenery == Scenery::Blossom) {
-            auto *note = new QGroupBox(QStringLiteral("重量计算"), this);
+        if (!look.note.isEmpty()) {
+            auto *note = new QGroupBox(look.noteTitle, this);
             note->setObjectName(QStringLiteral("Frame1"));
-            note->setFont(look::song(10.5));
+            note->setFont(shell::look::song(10.5));
             auto *nl = new QVBoxLayout(note);
-            nl->addWidget(look::label(note, QStringLiteral("Label1"),
-                                      QStringLiteral("说明：请选择要计算的项目，鼠标点击及可进入。"), look::song(12)));
+            nl->addWidget(shell::look::label(note, QStringLiteral("Label1"), look.note, shell::look::song(12)));
             root->addSpacing(8);
             root->addWidget(note);
         }
@@ -228,17 +194,11 @@ private:
 };
 
 // A light orange menu listing its entries as labels in a frame.
-struct ListEntry {
-    const char *control;
-    const char *caption;
-    const char *opens;
-};
-
 class ListMenu : public ScreenWindow {
 public:
-    ListMenu(const QString &name, const QString &title, const QString &prompt, std::initializer_list<ListEntry> entries,
-             const QString &note, const QStringList &secondNote = {})
-        : ScreenWindow(name, name, look::kMenuBackground) {
+    ListMenu(const QString &name, const ListMenuText &words) : ScreenWindow(name, name, look::kMenuBackground) {
+        const QString &title = words.title, &prompt = words.prompt, &note = words.note;
+        const QStringList &secondNote = words.secondNote;
         auto *root = new QVBoxLayout(this);
         root->setContentsMargins(40, 18, 40, 16);
         root->setSpacing(14);
@@ -252,7 +212,8 @@ public:
         auto *fl = new QVBoxLayout(frame);
         fl->setSpacing(12);
         fl->setContentsMargins(24, 18, 24, 18);
-        for (const ListEntry &e : entries) {
+        for (const ScreenEntry *entry : menuEntries(name)) {
+            const MenuEntry &e = entry->entry;
             auto *l = new ClickLabel(QString::fromUtf8(e.caption), frame);
             l->setObjectName(QString::fromUtf8(e.control));
             l->setFont(look::song(15));
@@ -262,7 +223,7 @@ public:
             l->setPalette(p);
             l->setContentsMargins(10, 6, 10, 6);
             fl->addWidget(l);
-            const QString target = QString::fromUtf8(e.opens);
+            const QString target = QString::fromUtf8(entry->name);
             connect(l, &ClickLabel::clicked, this, [this, target] { replaceScreen(this, target); });
         }
         root->addWidget(frame);
@@ -288,55 +249,8 @@ public:
 
 }  // namespace
 
-QWidget *makeVolumeMenu() {
-    return new PictureMenu(QStringLiteral("体积计算"), Scenery::Waterside, kVolumeButtons, int(std::size(kVolumeButtons)),
-                           3, look::kVolumeBackground);
-}
+QWidget *makePictureMenu(const QString &name, const PictureMenuLook &look) { return new PictureMenu(name, look); }
 
-QWidget *makeWeightMenu() {
-    return new PictureMenu(QStringLiteral("重量计算"), Scenery::Blossom, kWeightButtons, int(std::size(kWeightButtons)),
-                           4, look::kWeightBackground);
-}
-
-QWidget *makeHeatingMenu() {
-    return new ListMenu(
-        QStringLiteral("货油加热系统计算"), QStringLiteral("货油加热系统计算"), QStringLiteral("请选择加热工质："),
-        {{"Label2", "1、用蒸汽加热货油", "货油加热系统计算蒸汽"}, {"Label3", "  2、用热媒油加热货油", "货油加热系统计算热油"}},
-        QStringLiteral("用鼠标选择加热工质，点击及可进入相应的计算界面"),
-        {QStringLiteral("1、公式及相关参数参考人民交通出版社《轮机工程手册》下   ，第1253页、第1254页，及中国船舶工业总公司出版的《    船舶设计手机》-轮机分册第265-266页，第328-331页。"),
-         QStringLiteral("2、计算程序表框中红色的输入值为常用推荐值，根据计算的    实际情况，可以修改。"),
-         QStringLiteral("3、如果要导出至EXCEL，必须用英文填写好船名和油舱名。"),
-         QStringLiteral("4、程序中允许不填写与计算无关的参数，如：程序中设有4    个邻舱，如果与计算无关的邻舱，其参数可以不填写。")});
-}
-
-QWidget *makeInsulationMenu() {
-    return new ListMenu(QStringLiteral("绝热计算"), QStringLiteral("绝   热   计   算"), QStringLiteral("请选择计算类型："),
-                        {{"Label2", "  1、管子绝热包扎计算", "管子绝热包扎计算"}, {"Label3", "  2、舱柜绝热包扎计算", "舱柜绝热包扎计算"}},
-                        QStringLiteral("用鼠标选择计算类型，点击及可进入相应的计算界面"));
-}
-
-QWidget *makeVentilationMenu() {
-    return new ListMenu(QStringLiteral("通风风量计算"), QStringLiteral("通风风量计算"), QStringLiteral("请选择通风计算类型："),
-                        {{"Label2", "1、机舱通风风量计算", "机舱通风风量计算"},
-                         {"Label3", "2、规则舱室通风风量计算", "舱室通风风量计算"},
-                         {"Label4", "3、不规则舱室通风风量计算", "不舱室通风风量计算"}},
-                        QStringLiteral("用鼠标选择类型，点击及可进入相应的计算界面"));
-}
-
-QWidget *makeCableFittingMenu() {
-    return new ListMenu(QStringLiteral("电缆框电缆筒电缆盒估算"), QStringLiteral("电缆框电缆筒电缆盒估算"),
-                        QStringLiteral("请选择计算类型："),
-                        {{"Label2", "1、电缆框估算--用于非水密水平贯穿电缆", "电缆框估算"},
-                         {"Label3", "2、电缆筒估算--用于水密垂直贯穿电缆", "电缆筒估算"},
-                         {"Label4", "3、电缆盒估算--用于水密水平贯穿电缆", "电缆盒估算"}},
-                        QStringLiteral("用鼠标选择类型，点击及可进入相应的计算界面"));
-}
-
-QWidget *makeSectionMenu() {
-    return new ListMenu(QStringLiteral("构件几何特性计算"), QStringLiteral("构件几何特性计算"), QStringLiteral("请选择计算类型："),
-                        {{"Label2", "1、T型材连同带板的剖面模数惯性矩计算", "T型材模数惯性计算"},
-                         {"Label3", "2、槽型舱壁剖面模数惯性矩计算", "槽型舱壁剖面模数惯性矩计算"}},
-                        QString());
-}
+QWidget *makeListMenu(const QString &name, const ListMenuText &text) { return new ListMenu(name, text); }
 
 }  // namespace hanhai::shell

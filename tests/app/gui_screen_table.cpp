@@ -1,0 +1,137 @@
+// Every screen of the table that is a description: its window shows what the description says.
+// The rules the kit owns are checked here once, over every screen, instead of on each screen:
+// names, captions, design texts, the back target, the tab order, the fixed and centred window.
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+#include "app/core/descriptions.h"
+#include "app/screens.h"
+#include "shell/core/calculator.h"
+#include "shell/ui/click_label.h"
+#include "shell/ui/navigation.h"
+#include "support/gui_support.h"
+
+using namespace guitest;
+using hanhai::shell::Control;
+using hanhai::shell::Kind;
+
+namespace {
+
+QString qs(const std::string &s) { return QString::fromStdString(s); }
+
+const hanhai::shell::ScreenEntry *entryOf(const char *name) {
+    for (const hanhai::shell::ScreenEntry &e : hanhai::app::screens())
+        if (QString::fromUtf8(e.name) == QString::fromUtf8(name)) return &e;
+    return nullptr;
+}
+
+// Whether a widget is what a control of its kind is made as.
+bool madeAs(const Control &c, QWidget *w) {
+    switch (c.kind) {
+    case Kind::Number:
+    case Kind::Text:
+    case Kind::Result:
+        return qobject_cast<QLineEdit *>(w);
+    case Kind::Choice:
+        return qobject_cast<QComboBox *>(w);
+    case Kind::Check:
+        return qobject_cast<QCheckBox *>(w);
+    case Kind::Option:
+        return qobject_cast<QRadioButton *>(w);
+    case Kind::Button:
+        return qobject_cast<QPushButton *>(w);
+    case Kind::Link:
+        return qobject_cast<hanhai::shell::ClickLabel *>(w);
+    case Kind::Label:
+        return qobject_cast<QLabel *>(w);
+    default:
+        return w != nullptr;
+    }
+}
+
+QString shownText(QWidget *w) {
+    if (auto *e = qobject_cast<QLineEdit *>(w)) return e->text();
+    if (auto *c = qobject_cast<QComboBox *>(w)) return c->currentText();
+    if (auto *b = qobject_cast<QAbstractButton *>(w)) return b->text();
+    if (auto *l = qobject_cast<QLabel *>(w)) return l->text();
+    return {};
+}
+
+}  // namespace
+
+class ScreenTable : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { hanhai::shell::installScreens(hanhai::app::screens()); }
+    void cleanup() { closeAll(); }
+
+    void everyDescriptionHasItsWindow() {
+        for (const hanhai::app::Description &d : hanhai::app::descriptions()) {
+            const hanhai::shell::ScreenEntry *e = entryOf(d.name);
+            QVERIFY2(e && e->make, d.name);
+            QCOMPARE(QString::fromUtf8(e->back), qs(d.describe().back));
+        }
+    }
+
+    void eachWindowShowsItsDescription_data() {
+        QTest::addColumn<QString>("name");
+        for (const hanhai::app::Description &d : hanhai::app::descriptions()) QTest::newRow(d.name) << QString::fromUtf8(d.name);
+    }
+    void eachWindowShowsItsDescription() {
+        QFETCH(QString, name);
+        const hanhai::shell::Screen screen = hanhai::app::findDescription(name.toStdString())->describe();
+        QWidget *w = hanhai::shell::openScreen(name);
+        settle();
+        QVERIFY(w);
+        QCOMPARE(openWindowNames(), QStringList{name});
+        QCOMPARE(w->windowTitle(), qs(screen.caption));
+        QCOMPARE(text(w, QStringLiteral("Label1")), qs(screen.title));
+
+        const hanhai::shell::Form opening = hanhai::shell::openingForm(screen);
+        for (const Control &c : screen.controls) {
+            QWidget *made = w->findChild<QWidget *>(qs(c.name));
+            QVERIFY2(made && madeAs(c, made), qPrintable(qs(c.name)));
+            if (c.kind == Kind::Button || c.kind == Kind::Link || c.kind == Kind::Option || c.kind == Kind::Check)
+                QCOMPARE(shownText(made), qs(c.caption));
+            if (auto *b = qobject_cast<QAbstractButton *>(made)) {
+                QCOMPARE(b->cursor().shape(), Qt::PointingHandCursor);
+                if (c.kind == Kind::Option || c.kind == Kind::Check) QCOMPARE(b->isChecked(), opening.isTicked(c.name));
+            } else if (c.kind != Kind::Label && c.kind != Kind::View && c.kind != Kind::Date) {
+                QCOMPARE(shownText(made), qs(opening.text(c.name)));
+            }
+            if (c.action.kind == hanhai::shell::Action::Back) QCOMPARE(shownText(made), qs(hanhai::shell::backCaption(screen.back)));
+            if (made->isVisibleTo(w) == opening.isHidden(c.name)) QFAIL(qPrintable(qs(c.name) + QStringLiteral(" shown wrongly")));
+        }
+
+        // Fixed in size and centred on the screen.
+        QCOMPARE(w->minimumSize(), w->maximumSize());
+        QVERIFY(w->width() >= 700 && w->height() >= 580);
+        const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
+        QVERIFY((w->frameGeometry().center() - centre).manhattanLength() <= 2);
+
+        // The tab order is the description's, the back and exit buttons last.
+        QStringList expected, chain;
+        for (const Control &c : screen.controls) {
+            QWidget *made = w->findChild<QWidget *>(qs(c.name));
+            if (made->focusPolicy() & Qt::TabFocus) expected << qs(c.name);
+        }
+        QWidget *first = w->findChild<QWidget *>(expected.value(0));
+        QWidget *at = first;
+        do {
+            if (expected.contains(at->objectName()) && !chain.contains(at->objectName())) chain << at->objectName();
+            at = at->nextInFocusChain();
+        } while (at && at != first && chain.size() < expected.size());
+        QCOMPARE(chain, expected);
+    }
+};
+
+QTEST_MAIN(ScreenTable)
+#include "gui_screen_table.moc"
