@@ -86,23 +86,25 @@ void paintBlossom(QPainter &p, const QRectF &r) {
     bg.setColorAt(0, QColor(255, 252, 226));
     bg.setColorAt(1, QColor(255, 244, 200));
     p.fillRect(r, bg);
+    // A branch in the top right corner, clear of the title, and one in the bottom left corner,
+    // under the note and before the links.
     p.setPen(QPen(QColor(150, 110, 80), 5, Qt::SolidLine, Qt::RoundCap));
     QPainterPath branch;
-    branch.moveTo(r.width(), 20);
-    branch.cubicTo(r.width() - 120, 40, r.width() - 200, 10, r.width() - 320, 70);
+    branch.moveTo(r.width(), 18);
+    branch.cubicTo(r.width() - 70, 34, r.width() - 120, 12, r.width() - 185, 40);
     p.drawPath(branch);
     QPainterPath twig;
-    twig.moveTo(r.width() - 160, 30);
-    twig.cubicTo(r.width() - 190, 70, r.width() - 230, 90, r.width() - 260, 120);
+    twig.moveTo(r.width() - 110, 26);
+    twig.cubicTo(r.width() - 125, 50, r.width() - 140, 70, r.width() - 160, 92);
     p.setPen(QPen(QColor(150, 110, 80), 3, Qt::SolidLine, Qt::RoundCap));
     p.drawPath(twig);
     QPainterPath low;
-    low.moveTo(0, r.height() - 60);
-    low.cubicTo(80, r.height() - 90, 140, r.height() - 70, 200, r.height() - 120);
+    low.moveTo(0, r.height() - 16);
+    low.cubicTo(70, r.height() - 30, 130, r.height() - 24, 215, r.height() - 58);
     p.drawPath(low);
-    const QPointF flowers[] = {{r.width() - 40, 26},  {r.width() - 110, 38}, {r.width() - 200, 30},
-                               {r.width() - 300, 66}, {r.width() - 250, 112}, {r.width() - 190, 70},
-                               {60, r.height() - 80}, {150, r.height() - 92}, {196, r.height() - 122}};
+    const QPointF flowers[] = {{r.width() - 36, 24},  {r.width() - 96, 30},  {r.width() - 176, 38},
+                               {r.width() - 150, 80}, {r.width() - 128, 56}, {48, r.height() - 26},
+                               {128, r.height() - 34}, {202, r.height() - 54}};
     for (const QPointF &c : flowers) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(250, 170, 190, 220));
