@@ -7,6 +7,9 @@
 // factor (QT_SCALE_FACTOR): at 2 every picture has twice the pixels each way. The default is 1,
 // also where QT_SCALE_FACTOR is set in the environment.
 //
+// --open-times opens every window eleven times instead (made, shown and painted once), and
+// prints the median time of the last ten for each, slowest first; nothing is saved.
+//
 // --against <folder> compares each picture with the one of the same name in that folder (the
 // gallery) pixel by pixel, and prints every window whose picture differs, with the box that
 // holds the differences; the exit status is 1 when any differs.
@@ -17,7 +20,12 @@
 #include <QRect>
 #include <QWidget>
 
+#include <QElapsedTimer>
+
+#include <algorithm>
 #include <cstdio>
+#include <utility>
+#include <vector>
 #include <cstdlib>
 #include <cstring>
 
@@ -26,7 +34,7 @@
 namespace {
 
 int usage() {
-    std::fprintf(stderr, "usage: hanhai-tour <folder> | --memory [--scale <factor>] [--against <folder>]\n");
+    std::fprintf(stderr, "usage: hanhai-tour <folder> | --memory | --open-times [--scale <factor>] [--against <folder>]\n");
     return 2;
 }
 
@@ -81,10 +89,35 @@ int main(int argc, char *argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
     QDir dir;
     const QString folder = QString::fromLocal8Bit(target);
-    const bool pictures = folder != QStringLiteral("--memory");
+    const bool pictures = folder != QStringLiteral("--memory") && folder != QStringLiteral("--open-times");
     if (pictures && !dir.mkpath(folder)) {
         std::fprintf(stderr, "cannot create %s\n", target);
         return 1;
+    }
+    if (folder == QStringLiteral("--open-times")) {
+        hanhai::shell::installScreens(hanhai::app::screens());
+        std::vector<std::pair<double, const char *>> medians;
+        for (const hanhai::shell::ScreenEntry &e : hanhai::app::screens()) {
+            if (!e.make) continue;
+            std::vector<double> times;
+            for (int run = 0; run < 11; ++run) {
+                QElapsedTimer clock;
+                clock.start();
+                QWidget *w = e.make();
+                w->show();
+                w->repaint();
+                const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+                if (run > 0) times.push_back(ms);
+                w->close();
+                QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                QApplication::processEvents();
+            }
+            std::sort(times.begin(), times.end());
+            medians.emplace_back(times[times.size() / 2], e.name);
+        }
+        std::sort(medians.rbegin(), medians.rend());
+        for (const auto &[ms, name] : medians) std::printf("%8.2f ms  %s\n", ms, name);
+        return 0;
     }
     int saved = 0, differing = 0;
     hanhai::shell::installScreens(hanhai::app::screens());

@@ -10,8 +10,8 @@
 
 namespace {
 
-// Found from this source file, so that the test runs from any folder of any clone.
-QDir gallery() { return QDir(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../../docs/gallery")); }
+// In the source tree this test was built from, so that it runs from any folder.
+QDir gallery() { return QDir(QStringLiteral(HANHAI_SOURCE_DIR "/docs/gallery")); }
 
 QSet<QString> windows() {
     QSet<QString> names;

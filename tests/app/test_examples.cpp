@@ -44,7 +44,7 @@ struct Case {
     std::vector<Line> steps;
 };
 
-fs::path testsFolder() { return fs::path(__FILE__).parent_path().parent_path(); }
+fs::path testsFolder() { return fs::path(HANHAI_SOURCE_DIR) / "tests"; }
 
 std::string trimmed(std::string s) {
     const auto first = s.find_first_not_of(" \t");
