@@ -6,6 +6,8 @@
 #include "geometry/core/weight_screens.h"
 #include "geometry/ui/volume_screens.h"
 #include "geometry/ui/weight_screens.h"
+#include "heating/core/heating_screens.h"
+#include "heating/core/insulation_screens.h"
 #include "heating/ui/heating_screens.h"
 #include "heating/ui/insulation_screens.h"
 #include "machinery/ui/bolt_screen.h"
@@ -101,10 +103,10 @@ const ScreenEntry kScreens[] = {
     {"支管合并管径计算", kMain, piping::makeBranchScreen},
     {"节流孔板计算", kMain, piping::makeOrificeScreen},
     {"焊接直通套管选择", kMain, piping::makeSleeveScreen},
-    {"货油加热系统计算蒸汽", kMain, heating::makeSteamHeatingScreen},
-    {"货油加热系统计算热油", kMain, heating::makeThermalOilHeatingScreen},
-    {"管子绝热包扎计算", kMain, heating::makePipeInsulationScreen},
-    {"舱柜绝热包扎计算", kMain, heating::makeTankInsulationScreen},
+    {"货油加热系统计算蒸汽", kMain, described<heating::steamHeatingScreen, heating::steamHeatingLayout>},
+    {"货油加热系统计算热油", kMain, described<heating::thermalOilHeatingScreen, heating::thermalOilHeatingLayout>},
+    {"管子绝热包扎计算", kMain, described<heating::pipeInsulationScreen, heating::pipeInsulationLayout>},
+    {"舱柜绝热包扎计算", kMain, described<heating::tankInsulationScreen, heating::tankInsulationLayout>},
     {"舱室通风风量计算", kMain, ventilation::makeRegularCabinScreen},
     {"不舱室通风风量计算", kMain, ventilation::makeIrregularCabinScreen},
     {"机舱通风风量计算", kMain, ventilation::makeEngineRoomScreen},
