@@ -7,29 +7,31 @@
 #include "geometry/core/weight_screens.h"
 #include "geometry/ui/volume_screens.h"
 #include "geometry/ui/weight_screens.h"
+#include "heating/core/heating_screens.h"
+#include "heating/core/insulation_screens.h"
 #include "heating/ui/heating_screens.h"
 #include "heating/ui/insulation_screens.h"
 #include "machinery/ui/bolt_screen.h"
-#include "machinery/ui/shaft_screen.h"
-#include "machinery/ui/thread_page.h"
 #include "machinery/ui/deflection_screen.h"
 #include "machinery/ui/engine_speed_screen.h"
 #include "machinery/ui/power_units_screen.h"
+#include "machinery/ui/shaft_screen.h"
+#include "machinery/ui/thread_page.h"
 #include "piping/ui/branch_screen.h"
 #include "piping/ui/expansion_screen.h"
-#include "piping/ui/orifice_screen.h"
 #include "piping/ui/flow_screen.h"
+#include "piping/ui/orifice_screen.h"
 #include "piping/ui/sleeve_screen.h"
 #include "sections/ui/section_screens.h"
-#include "shell/ui/kit.h"
 #include "shell/ui/info_pages.h"
+#include "shell/ui/kit.h"
 #include "shell/ui/menus.h"
 #include "steel/core/steel_screens.h"
 #include "steel/ui/steel_screens.h"
 #include "tools/ui/calculator_screen.h"
 #include "tools/ui/calendar_screen.h"
-#include "ventilation/ui/engine_room_screen.h"
 #include "ventilation/ui/cabin_screens.h"
+#include "ventilation/ui/engine_room_screen.h"
 #include "ventilation/ui/heat_loss_pages.h"
 
 namespace hanhai::app {
@@ -113,10 +115,10 @@ const ScreenEntry kScreens[] = {
     {"花钢板重量计算", kWeights, described<steel::checkeredPlateScreen, steel::checkeredPlateLayout>, {kWeights, "Command16", "  花钢板  重量计算", 15}},
 
     // the list menus; each of their screens returns to the main menu
-    {"货油加热系统计算蒸汽", kMain, heating::makeSteamHeatingScreen, {kHeating, "Label2", "1、用蒸汽加热货油", 0}},
-    {"货油加热系统计算热油", kMain, heating::makeThermalOilHeatingScreen, {kHeating, "Label3", "  2、用热媒油加热货油", 1}},
-    {"管子绝热包扎计算", kMain, heating::makePipeInsulationScreen, {kInsulation, "Label2", "  1、管子绝热包扎计算", 0}},
-    {"舱柜绝热包扎计算", kMain, heating::makeTankInsulationScreen, {kInsulation, "Label3", "  2、舱柜绝热包扎计算", 1}},
+    {"货油加热系统计算蒸汽", kMain, described<heating::steamHeatingScreen, heating::steamHeatingLayout>, {kHeating, "Label2", "1、用蒸汽加热货油", 0}},
+    {"货油加热系统计算热油", kMain, described<heating::thermalOilHeatingScreen, heating::thermalOilHeatingLayout>, {kHeating, "Label3", "  2、用热媒油加热货油", 1}},
+    {"管子绝热包扎计算", kMain, described<heating::pipeInsulationScreen, heating::pipeInsulationLayout>, {kInsulation, "Label2", "  1、管子绝热包扎计算", 0}},
+    {"舱柜绝热包扎计算", kMain, described<heating::tankInsulationScreen, heating::tankInsulationLayout>, {kInsulation, "Label3", "  2、舱柜绝热包扎计算", 1}},
     {"机舱通风风量计算", kMain, ventilation::makeEngineRoomScreen, {kVentilation, "Label2", "1、机舱通风风量计算", 0}},
     {"舱室通风风量计算", kMain, ventilation::makeRegularCabinScreen, {kVentilation, "Label3", "2、规则舱室通风风量计算", 1}},
     {"不舱室通风风量计算", kMain, ventilation::makeIrregularCabinScreen, {kVentilation, "Label4", "3、不规则舱室通风风量计算", 2}},

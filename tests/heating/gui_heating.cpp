@@ -1,8 +1,11 @@
-// The two cargo heating screens (steam and thermal oil) through their real windows, with their
-// calculation sheets read back from the files.
+// The two cargo heating screens (steam and thermal oil) through their real windows: what only a
+// window shows (its look, the tab order, Enter, typing into the pressure's list, going back) and
+// the calculation sheets read back from the files. Their calculations are worked examples in
+// tests/heating/examples.
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPushButton>
 #include <vector>
 
 #include "shell/start.h"
@@ -110,12 +113,12 @@ const SheetRow kOilRows[] = {
 
 struct Screen {
     QString menuLabel, name, caption, title, shipField, tankField;
-    QStringList emptied;             // empty on opening and after the clear button
     QMap<QString, QString> initial;  // every field that opens with a text (Combo2: its text)
     QStringList marked;              // initial values shown red and centred
     QStringList worked;              // the worked example, field and text in turn (Combo2 is picked)
     QStringList results;             // what it shows in kResults
     std::vector<SheetRow> sheet;
+    QStringList tabs;                // the tab order, from the first field to the exit button
 };
 
 QStringList texts(std::initializer_list<int> numbers) {
@@ -127,7 +130,6 @@ QStringList texts(std::initializer_list<int> numbers) {
 const Screen &steam() {
     static const Screen s{
         "Label2", "货油加热系统计算蒸汽", "货油加热系统计算（蒸汽）", "货油加热系统计算(蒸汽)", "Text34", "Text28",
-        texts({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 19, 20, 22, 23, 24, 25, 26, 27, 29, 30, 31, 32, 35, 36, 37, 38, 39, 40}),
         {{"Text14", "19.77"}, {"Text15", "6.98"}, {"Text16", "19.77"}, {"Text17", "8.72"}, {"Text18", "5.82"},
          {"Text21", "1"}, {"Text33", "100"}, {"Combo2", kPrompt},
          {"Text34", "40000CDWT OIL TANKER-1/2"}, {"Text28", "NO.1 H.F.O.DEEP TK."}},
@@ -138,15 +140,16 @@ const Screen &steam() {
          "Text39", "0", "Text40", "0", "Text33", "105", "Text19", "60", "Text20", "52", "Text21", "4",
          "Text27", "110", "Combo2", "0.7MPa"},
         {"1187500", "915872.4", "2103372.4", "953.229723265632", "62.136", "329.644", "82.411", "0.062136"},
-        {std::begin(kSteamRows), std::end(kSteamRows)}};
+        {std::begin(kSteamRows), std::end(kSteamRows)},
+        texts({1, 22, 2, 3, 4, 5, 6, 7, 8, 35, 36, 37, 9, 10, 11, 12, 13, 38, 39, 40, 14, 15, 16, 17, 18})
+            << "Combo2" << texts({33, 19, 20, 21, 27}) << "Command11" << "Command12"
+            << texts({23, 24, 25, 26, 29, 30, 31, 32, 34, 28}) << "Command5" << "Command4" << "Command3"};
     return s;
 }
 
 const Screen &oil() {
     static const Screen s{
         "Label3", "货油加热系统计算热油", "货油加热系统计算（热油）", "货油加热系统计算(热油)", "Text36", "Text35",
-        texts({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 19, 20, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34,
-               37, 38, 39, 40, 41, 42}),
         {{"Text14", "19.77"}, {"Text15", "6.98"}, {"Text16", "19.77"}, {"Text17", "8.72"}, {"Text18", "5.82"},
          {"Text21", "1"}, {"Text36", "40000CDWT OIL TANKER-1/2"}, {"Text35", "NO.1 H.F.O.DEEP TK."}},
         texts({14, 15, 16, 17, 18, 21}),
@@ -156,7 +159,11 @@ const Screen &oil() {
          "Text41", "0", "Text42", "0", "Text28", "180", "Text33", "150", "Text34", "2.1", "Text19", "60",
          "Text20", "52", "Text21", "4", "Text27", "110"},
         {"329.861111111111", "254.409", "584.270111111111", "33386.8634920635", "49.181", "260.913", "65.228", "0.049181"},
-        {std::begin(kOilRows), std::end(kOilRows)}};
+        {std::begin(kOilRows), std::end(kOilRows)},
+        texts({1, 22, 2, 3, 4, 5, 6, 7, 8, 37, 38, 39, 9, 10, 11, 12, 13, 40, 41, 42, 14, 15, 16, 17, 18, 28, 33, 34, 19,
+               20, 21, 27})
+            << "Command11" << "Command12" << texts({23, 24, 25, 26, 29, 30, 31, 32, 36, 35}) << "Command5" << "Command4"
+            << "Command3"};
     return s;
 }
 
@@ -168,36 +175,25 @@ QWidget *open(const Screen &s) {
     return window(s.name);
 }
 
-// Types a field, or the text of the drop-down, as the user would.
-void set(QWidget *w, const QString &field, const QString &value) {
-    if (auto *box = w->findChild<QComboBox *>(field)) {
-        QLineEdit *edit = box->lineEdit();
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        typeText(edit, value);
-    } else {
-        type(w, field, value);
-    }
-}
-
-void setAll(QWidget *w, const QStringList &pairs) {
-    for (int i = 0; i + 1 < pairs.size(); i += 2) set(w, pairs[i], pairs[i + 1]);
-}
-
-// Fills the worked example (the pressure picked from the list) and calculates.
-void workedExample(QWidget *w, const Screen &s) {
+// Fills the worked example (the pressure picked from the list).
+void fillWorkedExample(QWidget *w, const Screen &s) {
     for (int i = 0; i + 1 < s.worked.size(); i += 2) {
         if (s.worked[i] == QLatin1String("Combo2")) pick(w, s.worked[i], s.worked[i + 1]);
         else type(w, s.worked[i], s.worked[i + 1]);
     }
-    click(w, "Command11");
 }
 
 QStringList shownResults(QWidget *w) {
     QStringList out;
     for (const QString &f : kResults) out << text(w, f);
     return out;
+}
+
+// The control that holds the focus, by its name (the list, where its edit line has it).
+QString focused(QWidget *w) {
+    QWidget *f = w->focusWidget();
+    if (f && f->objectName().isEmpty() && qobject_cast<QComboBox *>(f->parentWidget())) f = f->parentWidget();
+    return f ? f->objectName() : QString();
 }
 
 QMap<QString, QString> workedTexts(const Screen &s) {
@@ -239,15 +235,6 @@ void addScreenRows() {
     QTest::newRow("thermal oil") << "oil";
 }
 
-const QString kTime = QStringLiteral("加热时间输入有误  ");
-const QString kPressure = QStringLiteral("未选择蒸汽压力，请选择  ");
-const QString kCondensate = QStringLiteral("蒸汽凝水温度取值在100℃-150℃之间，否则计算错误");
-const QString kThermalOil = QStringLiteral("热媒油的进出口温度输入有误  ");
-const QString kDiameter = QStringLiteral("请按管子标准，输入管子外径  ");
-const QString kVolumeWrong = QStringLiteral("货油舱舱容输入错误  ");
-const QString kVolumeMissing = QStringLiteral("请输入货油舱舱容  ");
-const QString kInvalid = QStringLiteral("计算结果无效，请检查输入的数据");
-
 }  // namespace
 
 class HeatingScreens : public QObject {
@@ -256,22 +243,21 @@ class HeatingScreens : public QObject {
 private slots:
     void cleanup() { closeAll(); }
 
-    void opensWithOnlyTheInitialValues_data() { addScreenRows(); }
-    void opensWithOnlyTheInitialValues() {
+    void opensWithItsTitlesMarksAndList_data() { addScreenRows(); }
+    void opensWithItsTitlesMarksAndList() {
         QFETCH(QString, key);
         const Screen &s = screen(key);
         QWidget *w = open(s);
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), s.caption);
         QCOMPARE(text(w, "Label1"), s.title);
-        for (const QString &f : s.emptied) QVERIFY2(text(w, f).isEmpty(), qPrintable(f + ": " + text(w, f)));
-        for (auto it = s.initial.begin(); it != s.initial.end(); ++it)
-            if (it.key() != QLatin1String("Combo2")) QCOMPARE(text(w, it.key()), it.value());
         for (const QString &f : s.marked) {
             auto *e = control<QLineEdit>(w, f);
             QVERIFY2(e->alignment() & Qt::AlignHCenter, qPrintable(f));
             QCOMPARE(e->palette().color(QPalette::Text), QColor(Qt::red));
         }
+        QCOMPARE(control<QPushButton>(w, "Command12")->text(), QStringLiteral("清空数据"));
+        QCOMPARE(control<QPushButton>(w, "Command5")->text(), QStringLiteral("EXPORT EXCEL IN ENGLISH"));
         if (key == QLatin1String("steam")) {
             QCOMPARE(comboText(w, "Combo2"), kPrompt);
             auto *box = control<QComboBox>(w, "Combo2");
@@ -283,118 +269,47 @@ private slots:
         }
     }
 
-    void workedExampleWithAllItsDigits_data() { addScreenRows(); }
-    void workedExampleWithAllItsDigits() {
+    // Tab runs through the known data, the buttons, the results and the names to back and exit;
+    // Enter in a field calculates.
+    void tabOrderAndEnter_data() { addScreenRows(); }
+    void tabOrderAndEnter() {
         QFETCH(QString, key);
-        Messages messages;
-        QWidget *w = open(screen(key));
-        workedExample(w, screen(key));
-        QVERIFY2(messages.texts.isEmpty(), qPrintable(messages.texts.join(" | ")));
-        QCOMPARE(shownResults(w), screen(key).results);
-    }
-
-    // After the worked example, some inputs changed: the message (if any) and the results shown.
-    void afterTheWorkedExample_data() {
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<QStringList>("edits");
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QStringList>("changed");  // results that differ from the worked example
-        const QString none;
-        QTest::newRow("steam: time negative") << "steam" << QStringList{"Text5", "-1"} << kTime << QStringList{};
-        QTest::newRow("steam: time before pressure") << "steam" << QStringList{"Text5", "-1", "Combo2", "0.7mpa"} << kTime << QStringList{};
-        QTest::newRow("steam: prompt again") << "steam" << QStringList{"Combo2", kPrompt} << kPressure << QStringList{};
-        QTest::newRow("steam: pressure in lower case") << "steam" << QStringList{"Combo2", "0.7mpa"} << kPressure << QStringList{};
-        QTest::newRow("steam: pressure before condensate") << "steam" << QStringList{"Combo2", "0.7mpa", "Text33", "99.9"} << kPressure << QStringList{};
-        QTest::newRow("steam: condensate 99.9") << "steam" << QStringList{"Text33", "99.9"} << kCondensate << QStringList{};
-        QTest::newRow("steam: condensate 150.1") << "steam" << QStringList{"Text33", "150.1"} << kCondensate << QStringList{};
-        QTest::newRow("steam: condensate before d") << "steam" << QStringList{"Text33", "150.1", "Text19", "0"} << kCondensate << QStringList{};
-        QTest::newRow("steam: d = 0") << "steam" << QStringList{"Text19", "0"} << kDiameter << QStringList{};
-        QTest::newRow("steam: d negative") << "steam" << QStringList{"Text19", "-60"} << kDiameter << QStringList{};
-        QTest::newRow("steam: d before empty V") << "steam" << QStringList{"Text19", "", "Text22", ""} << kDiameter << QStringList{};
-        QTest::newRow("steam: V negative") << "steam" << QStringList{"Text22", "-1000"} << kVolumeWrong << QStringList{};
-        QTest::newRow("steam: V empty") << "steam" << QStringList{"Text22", ""} << kVolumeMissing << QStringList{};
-        QTest::newRow("steam: Z = 0") << "steam" << QStringList{"Text21", "0"} << kInvalid << QStringList{};
-        QTest::newRow("steam: time 0") << "steam" << QStringList{"Text5", "0"} << none
-                                       << QStringList{"Text23", "", "Text25", "915872.4", "Text26", "415.065251592457",
-                                                      "Text29", "27.056", "Text30", "143.537", "Text31", "35.884", "Text32", "0.027056"};
-        QTest::newRow("steam: k = 0") << "steam" << QStringList{"Text27", "0"} << none
-                                      << QStringList{"Text29", "0.000", "Text30", "0.000", "Text31", "0.000", "Text32", "0.000000"};
-        QTest::newRow("oil: time negative") << "oil" << QStringList{"Text5", "-1"} << kTime << QStringList{};
-        QTest::newRow("oil: time before thermal oil") << "oil" << QStringList{"Text5", "-1", "Text34", ""} << kTime << QStringList{};
-        QTest::newRow("oil: inlet = outlet") << "oil" << QStringList{"Text33", "180"} << kThermalOil << QStringList{};
-        QTest::newRow("oil: outlet above inlet") << "oil" << QStringList{"Text33", "190"} << kThermalOil << QStringList{};
-        QTest::newRow("oil: CT empty") << "oil" << QStringList{"Text34", ""} << kThermalOil << QStringList{};
-        QTest::newRow("oil: thermal oil before d") << "oil" << QStringList{"Text34", "", "Text19", "0"} << kThermalOil << QStringList{};
-        QTest::newRow("oil: d = 0") << "oil" << QStringList{"Text19", "0"} << kDiameter << QStringList{};
-        QTest::newRow("oil: d before empty V") << "oil" << QStringList{"Text19", "", "Text22", ""} << kDiameter << QStringList{};
-        QTest::newRow("oil: V negative") << "oil" << QStringList{"Text22", "-1000"} << kVolumeWrong << QStringList{};
-        QTest::newRow("oil: V empty") << "oil" << QStringList{"Text22", ""} << kVolumeMissing << QStringList{};
-        QTest::newRow("oil: Z = 0") << "oil" << QStringList{"Text21", "0"} << kInvalid << QStringList{};
-        QTest::newRow("oil: time 0") << "oil" << QStringList{"Text5", "0"} << none
-                                     << QStringList{"Text23", "", "Text25", "254.409", "Text26", "14537.6571428571",
-                                                    "Text29", "21.415", "Text30", "113.610", "Text31", "28.402", "Text32", "0.021415"};
-        QTest::newRow("oil: k = 0") << "oil" << QStringList{"Text27", "0"} << none
-                                    << QStringList{"Text29", "0.000", "Text30", "0.000", "Text31", "0.000", "Text32", "0.000000"};
-        QTest::newRow("oil: inlet below outlet, CT negative")
-            << "oil" << QStringList{"Text28", "150", "Text33", "180", "Text34", "-2.1"} << none
-            << QStringList{"Text29", "45.398", "Text30", "240.843", "Text31", "60.211", "Text32", "0.045398"};
-    }
-    void afterTheWorkedExample() {
-        QFETCH(QString, key);
-        QFETCH(QStringList, edits);
-        QFETCH(QString, message);
-        QFETCH(QStringList, changed);
         Messages messages;
         const Screen &s = screen(key);
         QWidget *w = open(s);
-        workedExample(w, s);
+        QStringList order;
+        for (int i = 0; i < s.tabs.size(); ++i) {
+            order << focused(w);
+            QTest::keyClick(w->focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(order, s.tabs);
+        QCOMPARE(focused(w), s.tabs.front());
+
+        fillWorkedExample(w, s);
+        auto *field = control<QLineEdit>(w, "Text1");
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Return);
         QCOMPARE(shownResults(w), s.results);
-        setAll(w, edits);
-        click(w, "Command11");
-        if (message.isEmpty()) QVERIFY2(messages.texts.isEmpty(), qPrintable(messages.texts.join(" | ")));
-        else QCOMPARE(messages.takeOne(), message);
-        QStringList expected = s.results;
-        for (int i = 0; i + 1 < changed.size(); i += 2) expected[kResults.indexOf(changed[i])] = changed[i + 1];
-        QCOMPARE(shownResults(w), expected);
+        QVERIFY(messages.texts.isEmpty());
     }
 
-    void steamNeedsAPressureTypedOrPicked() {
+    // The pressure's list takes a pressure typed in full as well as one picked.
+    void aPressureTypedIntoTheList() {
         Messages messages;
         QWidget *w = open(steam());
         QStringList inputs = steam().worked;
         inputs.erase(inputs.end() - 2, inputs.end());  // everything but the pressure
-        setAll(w, inputs);
+        for (int i = 0; i + 1 < inputs.size(); i += 2) type(w, inputs[i], inputs[i + 1]);
         click(w, "Command11");
-        QCOMPARE(messages.takeOne(), kPressure);
-        QCOMPARE(shownResults(w), QStringList(kResults.size(), QString()));
-        set(w, "Combo2", "0.7MPa");  // typed in full, as a list entry reads
+        QCOMPARE(messages.takeOne(), QStringLiteral("未选择蒸汽压力，请选择  "));
+        QLineEdit *edit = control<QComboBox>(w, "Combo2")->lineEdit();
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        typeText(edit, QStringLiteral("0.7MPa"));
         click(w, "Command11");
         QVERIFY(messages.texts.isEmpty());
         QCOMPARE(shownResults(w), steam().results);
-    }
-
-    void clearEmptiesAllButTheKeptValues_data() { addScreenRows(); }
-    void clearEmptiesAllButTheKeptValues() {
-        QFETCH(QString, key);
-        const Screen &s = screen(key);
-        QWidget *w = open(s);
-        workedExample(w, s);
-        type(w, "Text14", "20");
-        type(w, "Text18", "6");
-        type(w, s.shipField, "TEST TANKER");
-        type(w, s.tankField, "NO.2 CARGO TK.");
-        QMap<QString, QString> kept = workedTexts(s);
-        for (const QString &f : s.emptied) kept.remove(f);
-        kept["Text14"] = "20";
-        kept["Text18"] = "6";
-        kept[s.shipField] = "TEST TANKER";
-        kept[s.tankField] = "NO.2 CARGO TK.";
-        click(w, "Command12");
-        for (const QString &f : s.emptied) QVERIFY2(text(w, f).isEmpty(), qPrintable(f + ": " + text(w, f)));
-        for (auto it = kept.begin(); it != kept.end(); ++it)
-            QCOMPARE(it.key() == QLatin1String("Combo2") ? comboText(w, "Combo2") : text(w, it.key()), it.value());
-        // what stays: k1..k5, Z, the export names and, on the steam screen, t"s and the pressure
-        QCOMPARE(kept.size(), key == QLatin1String("steam") ? 10 : 8);
     }
 
     void sheetOfTheWorkedExample_data() { addScreenRows(); }
@@ -404,7 +319,8 @@ private slots:
         Messages messages;
         const Screen &s = screen(key);
         QWidget *w = open(s);
-        workedExample(w, s);
+        fillWorkedExample(w, s);
+        click(w, "Command11");
         click(w, "Command5");
         QVERIFY(messages.texts.isEmpty());
         QCOMPARE(home.opened.size(), 1);
@@ -412,6 +328,7 @@ private slots:
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
     }
 
+    // The sheet holds the fields as they stand: on a fresh screen, no results.
     void sheetsOfAFreshScreenWithAndWithoutShipName_data() { addScreenRows(); }
     void sheetsOfAFreshScreenWithAndWithoutShipName() {
         QFETCH(QString, key);
@@ -437,6 +354,7 @@ private slots:
         QFETCH(QString, key);
         QWidget *w = open(screen(key));
         QVERIFY(w);
+        QCOMPARE(control<QPushButton>(w, "Command4")->text(), QStringLiteral("返回主界面 BACK UP"));
         click(w, "Command4");
         QCOMPARE(openWindowNames(), QStringList{QStringLiteral("主菜单")});
     }

@@ -14,46 +14,38 @@ using hanhai::shell::generalText;
 
 namespace {
 
-using Fields = std::map<std::string, std::string, std::less<>>;
+using Texts = std::map<Item, std::string>;
 
-FieldText lookup(const Fields &fields) {
-    return [fields](std::string_view control) {
-        auto it = fields.find(control);
-        return it == fields.end() ? std::string() : it->second;
+ItemText lookup(const Texts &texts) {
+    return [texts](Item item) {
+        auto it = texts.find(item);
+        return it == texts.end() ? std::string() : it->second;
     };
 }
 
-// The worked example as typed into each screen; the two screens number some fields differently.
-Fields tankFields(bool oil) {
-    Fields f = {{"Text1", "950"}, {"Text22", "1000"}, {"Text2", "20"},  {"Text3", "50"},
-                {"Text4", "2"},   {"Text5", "48"},    {"Text6", "0"},   {"Text7", "-10"},
-                {"Text8", "20"},  {"Text9", "100"},   {"Text10", "150"}, {"Text11", "50"},
-                {"Text12", "150"}, {"Text13", "80"},  {"Text14", "19.77"}, {"Text15", "6.98"},
-                {"Text16", "19.77"}, {"Text17", "8.72"}, {"Text18", "5.82"}, {"Text19", "60"},
-                {"Text20", "50"}, {"Text21", "4"},     {"Text27", "110"}};
-    const char *t4to6[] = {"Text35", "Text36", "Text37"}, *oilT4to6[] = {"Text37", "Text38", "Text39"};
-    const char *f6to8[] = {"Text38", "Text39", "Text40"}, *oilF6to8[] = {"Text40", "Text41", "Text42"};
-    const char *f6to8Values[] = {"80", "0", "0"};
-    for (int i = 0; i < 3; ++i) {
-        f[oil ? oilT4to6[i] : t4to6[i]] = "20";
-        f[oil ? oilF6to8[i] : f6to8[i]] = f6to8Values[i];
-    }
-    return f;
+// The worked example as typed into the fields.
+Texts tankTexts() {
+    return {{Item::rho, "950"},  {Item::V, "1000"},   {Item::tStart, "20"}, {Item::tEnd, "50"},   {Item::C, "2"},
+            {Item::heatingTime, "48"}, {Item::t1, "0"}, {Item::t2, "-10"},  {Item::t3, "20"},     {Item::t4, "20"},
+            {Item::t5, "20"},    {Item::t6, "20"},    {Item::F1, "100"},    {Item::F2, "150"},    {Item::F3, "50"},
+            {Item::F4, "150"},   {Item::F5, "80"},    {Item::F6, "80"},     {Item::F7, "0"},      {Item::F8, "0"},
+            {Item::k1, "19.77"}, {Item::k2, "6.98"},  {Item::k3, "19.77"},  {Item::k4, "8.72"},   {Item::k5, "5.82"},
+            {Item::d, "60"},     {Item::di, "50"},    {Item::Z, "4"},       {Item::k, "110"}};
 }
 
 SteamInputs steamExample() {
-    Fields f = tankFields(false);
-    f["Combo2"] = "0.7MPa";
-    f["Text33"] = "105";
-    return readSteamInputs(lookup(f));
+    Texts t = tankTexts();
+    t[Item::pressure] = "0.7MPa";
+    t[Item::tCondensate] = "105";
+    return steamInputs(lookup(t));
 }
 
 ThermalOilInputs oilExample() {
-    Fields f = tankFields(true);
-    f["Text28"] = "180";
-    f["Text33"] = "150";
-    f["Text34"] = "2.1";
-    return readThermalOilInputs(lookup(f));
+    Texts t = tankTexts();
+    t[Item::tInlet] = "180";
+    t[Item::tOutlet] = "150";
+    t[Item::CT] = "2.1";
+    return thermalOilInputs(lookup(t));
 }
 
 HeatingResult run(const SteamInputs &in) { return steamHeating(in.tank, in.steam, in.coil); }
@@ -78,7 +70,7 @@ bool finite(const HeatingResult &r) {
 
 }  // namespace
 
-TEST(CargoHeating, WorkedExamplesFromTheFields) {
+TEST(CargoHeating, WorkedExamplesFromTheTexts) {
     // G = 953.2297… and Qt = 33386.86… are shown with every digit
     EXPECT_EQ(shown(run(steamExample())),
               (std::vector<std::string>{"1187500", "915872.4", "2103372.4", "953.229723265632", "62.136",

@@ -2,6 +2,8 @@
 
 #include "geometry/core/volume_screens.h"
 #include "geometry/core/weight_screens.h"
+#include "heating/core/heating_screens.h"
+#include "heating/core/insulation_screens.h"
 #include "steel/core/steel_screens.h"
 
 namespace hanhai::app {
@@ -34,6 +36,11 @@ const Description kDescriptions[] = {
     {"不等边角钢重量计算", steel::unequalAngleScreen},
     {"球扁钢重量计算", steel::bulbFlatScreen},
     {"方钢重量计算", steel::squareBarScreen},
+
+    {"货油加热系统计算蒸汽", heating::steamHeatingScreen},
+    {"货油加热系统计算热油", heating::thermalOilHeatingScreen},
+    {"管子绝热包扎计算", heating::pipeInsulationScreen},
+    {"舱柜绝热包扎计算", heating::tankInsulationScreen},
 };
 
 }  // namespace

@@ -129,67 +129,64 @@ HeatingResult thermalOilHeating(const Tank &tank, const ThermalOil &oil, const C
 
 namespace {
 
-double number(const FieldText &field, std::string_view control) {
-    return shell::leadingNumber(field(control));
-}
+double number(const ItemText &text, Item item) { return shell::leadingNumber(text(item)); }
 
-Tank readTank(const FieldText &field, const AdjacentTankFields &adjacent) {
+Tank readTank(const ItemText &text) {
     Tank tank;
-    tank.rho = number(field, "Text1");
-    tank.V = number(field, "Text22");
-    tank.tStart = number(field, "Text2");
-    tank.tEnd = number(field, "Text3");
-    tank.C = number(field, "Text4");
-    tank.heatingTime = number(field, "Text5");
-    tank.t1 = number(field, "Text6");
-    tank.t2 = number(field, "Text7");
-    tank.t3 = number(field, "Text8");
-    tank.F1 = number(field, "Text9");
-    tank.F2 = number(field, "Text10");
-    tank.F3 = number(field, "Text11");
-    tank.F4 = number(field, "Text12");
-    tank.F5 = number(field, "Text13");
-    tank.k1 = number(field, "Text14");
-    tank.k2 = number(field, "Text15");
-    tank.k3 = number(field, "Text16");
-    tank.k4 = number(field, "Text17");
-    tank.k5 = number(field, "Text18");
-    tank.t4 = number(field, adjacent.t4);
-    tank.t5 = number(field, adjacent.t5);
-    tank.t6 = number(field, adjacent.t6);
-    tank.F6 = number(field, adjacent.F6);
-    tank.F7 = number(field, adjacent.F7);
-    tank.F8 = number(field, adjacent.F8);
+    tank.rho = number(text, Item::rho);
+    tank.V = number(text, Item::V);
+    tank.tStart = number(text, Item::tStart);
+    tank.tEnd = number(text, Item::tEnd);
+    tank.C = number(text, Item::C);
+    tank.heatingTime = number(text, Item::heatingTime);
+    tank.t1 = number(text, Item::t1);
+    tank.t2 = number(text, Item::t2);
+    tank.t3 = number(text, Item::t3);
+    tank.t4 = number(text, Item::t4);
+    tank.t5 = number(text, Item::t5);
+    tank.t6 = number(text, Item::t6);
+    tank.F1 = number(text, Item::F1);
+    tank.F2 = number(text, Item::F2);
+    tank.F3 = number(text, Item::F3);
+    tank.F4 = number(text, Item::F4);
+    tank.F5 = number(text, Item::F5);
+    tank.F6 = number(text, Item::F6);
+    tank.F7 = number(text, Item::F7);
+    tank.F8 = number(text, Item::F8);
+    tank.k1 = number(text, Item::k1);
+    tank.k2 = number(text, Item::k2);
+    tank.k3 = number(text, Item::k3);
+    tank.k4 = number(text, Item::k4);
+    tank.k5 = number(text, Item::k5);
     return tank;
 }
 
-Coil readCoil(const FieldText &field) {
-    return {number(field, "Text19"), number(field, "Text21"), number(field, "Text27")};
+Coil readCoil(const ItemText &text) {
+    return {number(text, Item::d), number(text, Item::Z), number(text, Item::k)};
 }
 
 }  // namespace
 
-SteamInputs readSteamInputs(const FieldText &field) {
-    return {readTank(field, kSteamAdjacentFields), {field("Combo2"), number(field, "Text33")}, readCoil(field)};
+SteamInputs steamInputs(const ItemText &text) {
+    return {readTank(text), {text(Item::pressure), number(text, Item::tCondensate)}, readCoil(text)};
 }
 
-ThermalOilInputs readThermalOilInputs(const FieldText &field) {
-    return {readTank(field, kOilAdjacentFields),
-            {number(field, "Text28"), number(field, "Text33"), number(field, "Text34")},
-            readCoil(field)};
+ThermalOilInputs thermalOilInputs(const ItemText &text) {
+    return {readTank(text), {number(text, Item::tInlet), number(text, Item::tOutlet), number(text, Item::CT)},
+            readCoil(text)};
 }
 
 // ---- Calculation sheets ----
 
 namespace {
 
-// One numbered line of a sheet: the label in column A and, unless the symbol is empty, the
-// value in column G as symbol, field text and unit joined without blanks.
+// One line of a sheet: the label in column A and, unless it is a heading, the value in column G
+// as symbol, the item's text and unit joined without blanks.
 struct SheetLine {
     int row;
     std::string_view label;
     std::string_view symbol;
-    std::string_view control;
+    std::optional<Item> item;  // nothing: a heading
     std::string_view unit;
 };
 
@@ -198,113 +195,111 @@ constexpr int kValueColumn = 7;  // G
 
 // "г" below is the Cyrillic small letter (U+0433), as the sheets have always printed t″.
 constexpr SheetLine kSteamLines[] = {
-    {5, "KNOWN PARAMETER: ", "", "", ""},
-    {6, "1、SPECIFIC MASS ", "ρ= ", "Text1", "kg/m^3"},
-    {7, "2、OIL FIRST TEMP.", "t'=", "Text2", "℃"},
-    {8, "3、OIL END TEMP.", "\u0433=", "Text3", "℃"},
-    {9, "4、OIL SPECIFIC HEAT ", "C=", "Text4", " KJ/(kg.K)"},
-    {10, "5、OIL HEATING TIME ", "t=", "Text5", "h"},
-    {11, "6、OUTBOARD WARTER TEMP.：", "t1=", "Text6", "℃"},
-    {12, "7、OUTBOARD AIR TEMP.", "t2=", "Text7", "℃"},
-    {13, "8、NO.1 NEAR TANKER TEMP.", "t3=", "Text8", "℃"},
-    {14, "9、NO.2 NEAR TANKER TEMP.", "t4=", "Text35", "℃"},
-    {15, "10、NO.3 NEAR TANKER TEMP.", "t5=", "Text36", "℃"},
-    {16, "11、NO.4 NEAR TANKER TEMP.", "t6=", "Text37", "℃"},
-    {17, "12、OIL TANK AT BILGE NEAR TO SEA WATER AREA", "F1=", "Text9", "m^2"},
-    {18, "13、OIL TANK AT BOTTOM NEAR TO SEA WATER AREA", "F2=", "Text10", "m^2"},
-    {19, "14、OIL TANK AT BOARD(AB.CWL) NEAR TO SEA WATER AREA", "F3=", "Text11", "m^2"},
-    {20, "15、OIL TANK DECK AREA", "F4=", "Text12", "m^2"},
-    {21, "16、OIL CONTACT NO.1 NEAR TANKER AREA", "F5=", "Text13", "m^2"},
-    {22, "17、OIL CONTACT NO.2 NEAR TANKER AREA", "F6=", "Text38", "m^2"},
-    {23, "18、OIL CONTACT NO.3 NEAR TANKER AREA", "F7=", "Text39", "m^2"},
-    {24, "19、OIL CONTACT NO.4 NEAR TANKER AREA", "F8=", "Text40", "m^2"},
-    {25, "20、OIL TANK AT BILGE NEAR TO SEA WATER H.T.C.", "K1=", "Text14", "w/(m^2.K)"},
-    {26, "21、OIL TANK AT BOTTOM NEAR TO SEA WATER H.T.C.", "K2=", "Text15", "w/(m^2.K)"},
-    {27, "22、OIL TANK AT BOARD(AB.CWL) NEAR TO SEA WATER H.T.C.", "K3=", "Text16", "w/(m^2.K)"},
-    {28, "23、OIL TO DECK HEAT TRANSFER COEFFICIENT", "K4=", "Text17", "w/(m^2.K)"},
-    {29, "24、OIL TO NEAR TANKER HEAT TRANSFER COFFICIENT", "K5=", "Text18", "w/(m^2.K)"},
-    {30, "25、OIL TANKER CAPACITY", "V=", "Text22", "m^3"},
-    {31, "26、STEAM PRESSURE", "P=", "Combo2", ""},
-    {32, "27、STEAM CONDENSATION TEMP.", "\u0433s=", "Text33", "℃"},
-    {33, "28、STEAM HEATING PIPING OUTSIDE DIAMETER", "d=", "Text19", "mm"},
-    {34, "29、STEAM HEATING PIPING INSIDE DIAMETER", "di=", "Text20", "mm"},
-    {35, "30、THE COIL PIPE NUMBER", "Z=", "Text21", ""},
-    {36, "31、THE COIL PIPE HEAT TRANSFER COEFFICIENT", "K=", "Text27", "w/(m^2.K)"},
-    {37, "THE RESULT OF CALCULATION：", "", "", ""},
-    {38, "32、THE REQUIREMENT HEATING QUANTITY FOR WARMING UP", "Q1=", "Text23", "KJ/h"},
-    {39, "33、THE REQUIREMENT HEATING QUANTITY FOR KEEP TEMP", "Q2=", "Text24", "KJ/h"},
-    {40, "34、THE TOTAL REQUIREMENT HEATING QUANTITY", "Q=", "Text25", "KJ/h"},
-    {41, "35、THE REQUIREMENT QUANTITY OF STEAM", "G=", "Text26", "kg/h"},
-    {42, "36、THE COIL PIPE AREA", "F=", "Text29", "m^2"},
-    {43, "37、THE COIL PIPE LENGTH", "L=", "Text30", "m"},
-    {44, "38、EACH COIL PIPE LENGTH", "l=", "Text31", "m"},
-    {45, "39、HEATING COIL AREA/VOLUME", "R=", "Text32", "m^2/m^3"},
+    {5, "KNOWN PARAMETER: ", "", std::nullopt, ""},
+    {6, "1、SPECIFIC MASS ", "ρ= ", Item::rho, "kg/m^3"},
+    {7, "2、OIL FIRST TEMP.", "t'=", Item::tStart, "℃"},
+    {8, "3、OIL END TEMP.", "\u0433=", Item::tEnd, "℃"},
+    {9, "4、OIL SPECIFIC HEAT ", "C=", Item::C, " KJ/(kg.K)"},
+    {10, "5、OIL HEATING TIME ", "t=", Item::heatingTime, "h"},
+    {11, "6、OUTBOARD WARTER TEMP.：", "t1=", Item::t1, "℃"},
+    {12, "7、OUTBOARD AIR TEMP.", "t2=", Item::t2, "℃"},
+    {13, "8、NO.1 NEAR TANKER TEMP.", "t3=", Item::t3, "℃"},
+    {14, "9、NO.2 NEAR TANKER TEMP.", "t4=", Item::t4, "℃"},
+    {15, "10、NO.3 NEAR TANKER TEMP.", "t5=", Item::t5, "℃"},
+    {16, "11、NO.4 NEAR TANKER TEMP.", "t6=", Item::t6, "℃"},
+    {17, "12、OIL TANK AT BILGE NEAR TO SEA WATER AREA", "F1=", Item::F1, "m^2"},
+    {18, "13、OIL TANK AT BOTTOM NEAR TO SEA WATER AREA", "F2=", Item::F2, "m^2"},
+    {19, "14、OIL TANK AT BOARD(AB.CWL) NEAR TO SEA WATER AREA", "F3=", Item::F3, "m^2"},
+    {20, "15、OIL TANK DECK AREA", "F4=", Item::F4, "m^2"},
+    {21, "16、OIL CONTACT NO.1 NEAR TANKER AREA", "F5=", Item::F5, "m^2"},
+    {22, "17、OIL CONTACT NO.2 NEAR TANKER AREA", "F6=", Item::F6, "m^2"},
+    {23, "18、OIL CONTACT NO.3 NEAR TANKER AREA", "F7=", Item::F7, "m^2"},
+    {24, "19、OIL CONTACT NO.4 NEAR TANKER AREA", "F8=", Item::F8, "m^2"},
+    {25, "20、OIL TANK AT BILGE NEAR TO SEA WATER H.T.C.", "K1=", Item::k1, "w/(m^2.K)"},
+    {26, "21、OIL TANK AT BOTTOM NEAR TO SEA WATER H.T.C.", "K2=", Item::k2, "w/(m^2.K)"},
+    {27, "22、OIL TANK AT BOARD(AB.CWL) NEAR TO SEA WATER H.T.C.", "K3=", Item::k3, "w/(m^2.K)"},
+    {28, "23、OIL TO DECK HEAT TRANSFER COEFFICIENT", "K4=", Item::k4, "w/(m^2.K)"},
+    {29, "24、OIL TO NEAR TANKER HEAT TRANSFER COFFICIENT", "K5=", Item::k5, "w/(m^2.K)"},
+    {30, "25、OIL TANKER CAPACITY", "V=", Item::V, "m^3"},
+    {31, "26、STEAM PRESSURE", "P=", Item::pressure, ""},
+    {32, "27、STEAM CONDENSATION TEMP.", "\u0433s=", Item::tCondensate, "℃"},
+    {33, "28、STEAM HEATING PIPING OUTSIDE DIAMETER", "d=", Item::d, "mm"},
+    {34, "29、STEAM HEATING PIPING INSIDE DIAMETER", "di=", Item::di, "mm"},
+    {35, "30、THE COIL PIPE NUMBER", "Z=", Item::Z, ""},
+    {36, "31、THE COIL PIPE HEAT TRANSFER COEFFICIENT", "K=", Item::k, "w/(m^2.K)"},
+    {37, "THE RESULT OF CALCULATION：", "", std::nullopt, ""},
+    {38, "32、THE REQUIREMENT HEATING QUANTITY FOR WARMING UP", "Q1=", Item::Q1, "KJ/h"},
+    {39, "33、THE REQUIREMENT HEATING QUANTITY FOR KEEP TEMP", "Q2=", Item::Q2, "KJ/h"},
+    {40, "34、THE TOTAL REQUIREMENT HEATING QUANTITY", "Q=", Item::Q, "KJ/h"},
+    {41, "35、THE REQUIREMENT QUANTITY OF STEAM", "G=", Item::flow, "kg/h"},
+    {42, "36、THE COIL PIPE AREA", "F=", Item::F, "m^2"},
+    {43, "37、THE COIL PIPE LENGTH", "L=", Item::L, "m"},
+    {44, "38、EACH COIL PIPE LENGTH", "l=", Item::l, "m"},
+    {45, "39、HEATING COIL AREA/VOLUME", "R=", Item::R, "m^2/m^3"},
 };
 
 // The thermal-oil sheet keeps the steam wording "G=" and "QUANTITY OF STEAM" for the oil flow.
 constexpr SheetLine kThermalOilLines[] = {
-    {5, "KNOWN PARAMETER: ", "", "", ""},
-    {6, "1、SPECIFIC MASS ", "ρ= ", "Text1", "kg/m^3"},
-    {7, "2、OIL FIRST TEMP.", "t'=", "Text2", "℃"},
-    {8, "3、OIL END TEMP.", "\u0433=", "Text3", "℃"},
-    {9, "4、OIL SPECIFIC HEAT ", "C=", "Text4", " KJ/(kg.K)"},
-    {10, "5、OIL HEATING TIME ", "t=", "Text5", "h"},
-    {11, "6、OUTBOARD WARTER TEMP.", "t1=", "Text6", "℃"},
-    {12, "7、OUTBOARD AIR TEMP.", "t2=", "Text7", "℃"},
-    {13, "8、NO.1 NEAR TANKER TEMP.", "t3=", "Text8", "℃"},
-    {14, "9、NO.2 NEAR TANKER TEMP.", "t4=", "Text37", "℃"},
-    {15, "10、NO.3 NEAR TANKER TEMP.", "t5=", "Text38", "℃"},
-    {16, "11、NO.4 NEAR TANKER TEMP.", "t6=", "Text39", "℃"},
-    {17, "12、OIL TANK AT BILGE NEAR TO SEA WATER AREA", "F1=", "Text9", "m^2"},
-    {18, "13、OIL TANK AT BOTTOM NEAR TO SEA WATER AREA", "F2=", "Text10", "m^2"},
-    {19, "14、OIL TANK AT BOARD(AB.CWL) NEAR TO SEA WATER AREA", "F3=", "Text11", "m^2"},
-    {20, "15、OIL TANK DECK AREA", "F4=", "Text12", "m^2"},
-    {21, "16、OIL CONTACT NO.1 NEAR TANKER AREA", "F5=", "Text13", "m^2"},
-    {22, "17、OIL CONTACT NO.2 NEAR TANKER AREA", "F6=", "Text40", "m^2"},
-    {23, "18、OIL CONTACT NO.3 NEAR TANKER AREA", "F7=", "Text41", "m^2"},
-    {24, "19、OIL CONTACT NO.4 NEAR TANKER AREA", "F8=", "Text42", "m^2"},
-    {25, "20、OIL TANK AT BILGE NEAR TO SEA WATER H.T.C.", "K1=", "Text14", "w/(m^2.K)"},
-    {26, "21、OIL TANK AT BOTTOM NEAR TO SEA WATER H.T.C.", "K2=", "Text15", "w/(m^2.K)"},
-    {27, "22、OIL TANK AT BOARD(AB.CWL) NEAR TO SEA WATER H.T.C.", "K3=", "Text16", "w/(m^2.K)"},
-    {28, "23、OIL TO DECK HEAT TRANSFER COEFFICIENT", "K4=", "Text17", "w/(m^2.K)"},
-    {29, "24、OIL TO NEAR TANKER HEAT TRANSFER COFFICIENT", "K5=", "Text18", "w/(m^2.K)"},
-    {30, "25、OIL TANKER CAPACITY", "V=", "Text22", "m^3"},
-    {31, "26、THERAML OIL INLET TEMP.", "t's=", "Text28", "℃"},
-    {32, "27、THERAML OIL OUTLET TEMP.", "\u0433s=", "Text33", "℃"},
-    {33, "28、THERAML OIL SPECIFIC HEAT", "CT=", "Text34", "KJ/(kg.K)"},
-    {34, "29、THE HEATING COIL PIPE OUTSIDE DIAMETER", "d=", "Text19", "mm"},
-    {35, "30、THE HEATING COIL PIPE INSIDE DIAMETER", "di=", "Text20", "mm"},
-    {36, "31、THE COIL PIPE NUMBER", "Z=", "Text21", ""},
-    {37, "32、THE COIL PIPE HEAT TRANSFER COEFFICIENT", "K=", "Text27", "w/(m^2.K)"},
-    {38, "THE RESULT OF CALCULATION：", "", "", ""},
-    {39, "33、THE REQUIREMENT HEATING QUANTITY FOR WARMING UP", "Q1=", "Text23", "KW"},
-    {40, "34、THE REQUIREMENT HEATING QUANTITY FOR KEEP TEMP", "Q2=", "Text24", "KW"},
-    {41, "35、THE TOTAL REQUIREMENT HEATING QUANTITY", "Q=", "Text25", "KW"},
-    {42, "36、THE REQUIREMENT QUANTITY OF STEAM", "G=", "Text26", "kg/h"},
-    {43, "37、THE COIL PIPE AREA", "F=", "Text29", "m^2"},
-    {44, "38、THE COIL PIPE LENGTH", "L=", "Text30", "m"},
-    {45, "39、EACH COIL PIPE LENGTH", "l=", "Text31", "m"},
-    {46, "40、HEATING COIL AREA/VOLUME", "R=", "Text32", "m^2/m^3"},
+    {5, "KNOWN PARAMETER: ", "", std::nullopt, ""},
+    {6, "1、SPECIFIC MASS ", "ρ= ", Item::rho, "kg/m^3"},
+    {7, "2、OIL FIRST TEMP.", "t'=", Item::tStart, "℃"},
+    {8, "3、OIL END TEMP.", "\u0433=", Item::tEnd, "℃"},
+    {9, "4、OIL SPECIFIC HEAT ", "C=", Item::C, " KJ/(kg.K)"},
+    {10, "5、OIL HEATING TIME ", "t=", Item::heatingTime, "h"},
+    {11, "6、OUTBOARD WARTER TEMP.", "t1=", Item::t1, "℃"},
+    {12, "7、OUTBOARD AIR TEMP.", "t2=", Item::t2, "℃"},
+    {13, "8、NO.1 NEAR TANKER TEMP.", "t3=", Item::t3, "℃"},
+    {14, "9、NO.2 NEAR TANKER TEMP.", "t4=", Item::t4, "℃"},
+    {15, "10、NO.3 NEAR TANKER TEMP.", "t5=", Item::t5, "℃"},
+    {16, "11、NO.4 NEAR TANKER TEMP.", "t6=", Item::t6, "℃"},
+    {17, "12、OIL TANK AT BILGE NEAR TO SEA WATER AREA", "F1=", Item::F1, "m^2"},
+    {18, "13、OIL TANK AT BOTTOM NEAR TO SEA WATER AREA", "F2=", Item::F2, "m^2"},
+    {19, "14、OIL TANK AT BOARD(AB.CWL) NEAR TO SEA WATER AREA", "F3=", Item::F3, "m^2"},
+    {20, "15、OIL TANK DECK AREA", "F4=", Item::F4, "m^2"},
+    {21, "16、OIL CONTACT NO.1 NEAR TANKER AREA", "F5=", Item::F5, "m^2"},
+    {22, "17、OIL CONTACT NO.2 NEAR TANKER AREA", "F6=", Item::F6, "m^2"},
+    {23, "18、OIL CONTACT NO.3 NEAR TANKER AREA", "F7=", Item::F7, "m^2"},
+    {24, "19、OIL CONTACT NO.4 NEAR TANKER AREA", "F8=", Item::F8, "m^2"},
+    {25, "20、OIL TANK AT BILGE NEAR TO SEA WATER H.T.C.", "K1=", Item::k1, "w/(m^2.K)"},
+    {26, "21、OIL TANK AT BOTTOM NEAR TO SEA WATER H.T.C.", "K2=", Item::k2, "w/(m^2.K)"},
+    {27, "22、OIL TANK AT BOARD(AB.CWL) NEAR TO SEA WATER H.T.C.", "K3=", Item::k3, "w/(m^2.K)"},
+    {28, "23、OIL TO DECK HEAT TRANSFER COEFFICIENT", "K4=", Item::k4, "w/(m^2.K)"},
+    {29, "24、OIL TO NEAR TANKER HEAT TRANSFER COFFICIENT", "K5=", Item::k5, "w/(m^2.K)"},
+    {30, "25、OIL TANKER CAPACITY", "V=", Item::V, "m^3"},
+    {31, "26、THERAML OIL INLET TEMP.", "t's=", Item::tInlet, "℃"},
+    {32, "27、THERAML OIL OUTLET TEMP.", "\u0433s=", Item::tOutlet, "℃"},
+    {33, "28、THERAML OIL SPECIFIC HEAT", "CT=", Item::CT, "KJ/(kg.K)"},
+    {34, "29、THE HEATING COIL PIPE OUTSIDE DIAMETER", "d=", Item::d, "mm"},
+    {35, "30、THE HEATING COIL PIPE INSIDE DIAMETER", "di=", Item::di, "mm"},
+    {36, "31、THE COIL PIPE NUMBER", "Z=", Item::Z, ""},
+    {37, "32、THE COIL PIPE HEAT TRANSFER COEFFICIENT", "K=", Item::k, "w/(m^2.K)"},
+    {38, "THE RESULT OF CALCULATION：", "", std::nullopt, ""},
+    {39, "33、THE REQUIREMENT HEATING QUANTITY FOR WARMING UP", "Q1=", Item::Q1, "KW"},
+    {40, "34、THE REQUIREMENT HEATING QUANTITY FOR KEEP TEMP", "Q2=", Item::Q2, "KW"},
+    {41, "35、THE TOTAL REQUIREMENT HEATING QUANTITY", "Q=", Item::Q, "KW"},
+    {42, "36、THE REQUIREMENT QUANTITY OF STEAM", "G=", Item::flow, "kg/h"},
+    {43, "37、THE COIL PIPE AREA", "F=", Item::F, "m^2"},
+    {44, "38、THE COIL PIPE LENGTH", "L=", Item::L, "m"},
+    {45, "39、EACH COIL PIPE LENGTH", "l=", Item::l, "m"},
+    {46, "40、HEATING COIL AREA/VOLUME", "R=", Item::R, "m^2/m^3"},
 };
 
-report::Sheet heatingSheet(std::span<const SheetLine> lines, std::string_view shipControl,
-                           std::string_view tankControl, const FieldText &field) {
+report::Sheet heatingSheet(std::span<const SheetLine> lines, const ItemText &text) {
     report::Sheet sheet;
     sheet.setFontName("C1:E1", "黑体");
     sheet.setBold("C1:E1");
     sheet.setFontSize("C1:E1", 18);
     sheet.setBold("B3:C4");
 
-    sheet.write(1, 3, field(shipControl));
+    sheet.write(1, 3, text(Item::ship));
     sheet.write(3, 1, "ITEM：");
     sheet.write(3, 2, "CALCULATION OF CARGO TANKER HEATING");
     sheet.write(4, 1, "OIL TANK NAME：");
-    sheet.write(4, 3, field(tankControl));
+    sheet.write(4, 3, text(Item::tank));
     for (const SheetLine &line : lines) {
         sheet.write(line.row, kLabelColumn, std::string(line.label));
-        if (!line.symbol.empty())
-            sheet.write(line.row, kValueColumn,
-                        std::string(line.symbol) + field(line.control) + std::string(line.unit));
+        if (line.item)
+            sheet.write(line.row, kValueColumn, std::string(line.symbol) + text(*line.item) + std::string(line.unit));
     }
     sheet.write(49, 1, "DESIGNED：");
     sheet.write(49, 4, "CHECKED：");
@@ -314,12 +309,8 @@ report::Sheet heatingSheet(std::span<const SheetLine> lines, std::string_view sh
 
 }  // namespace
 
-report::Sheet steamHeatingSheet(const FieldText &field) {
-    return heatingSheet(kSteamLines, "Text34", "Text28", field);
-}
+report::Sheet steamHeatingSheet(const ItemText &text) { return heatingSheet(kSteamLines, text); }
 
-report::Sheet thermalOilHeatingSheet(const FieldText &field) {
-    return heatingSheet(kThermalOilLines, "Text36", "Text35", field);
-}
+report::Sheet thermalOilHeatingSheet(const ItemText &text) { return heatingSheet(kThermalOilLines, text); }
 
 }  // namespace hanhai::heating

@@ -109,19 +109,20 @@ std::optional<double> condensateEnthalpy(double T);
 HeatingResult steamHeating(const Tank &tank, const Steam &steam, const Coil &coil);
 HeatingResult thermalOilHeating(const Tank &tank, const ThermalOil &oil, const Coil &coil);
 
-// The text a screen field shows, by its control name ("Text1", "Combo2").
-using FieldText = std::function<std::string(std::string_view control)>;
-
-// The fields the two screens number differently: the adjacent tanks NO.2 to NO.4, their
-// temperatures t4 to t6 and their bulkhead areas F6 to F8.
-struct AdjacentTankFields {
-    std::string_view t4, t5, t6, F6, F7, F8;
+// What a heating screen shows, known or found, and the names its sheet carries: each as the
+// text its field holds. A screen hands the computations and the sheets its texts by item.
+enum class Item {
+    ship, tank,  // the names for the sheet
+    rho, V, tStart, tEnd, C, heatingTime, t1, t2, t3, t4, t5, t6,
+    F1, F2, F3, F4, F5, F6, F7, F8, k1, k2, k3, k4, k5,
+    pressure, tCondensate,  // steam
+    tInlet, tOutlet, CT,    // thermal oil
+    d, di, Z, k,            // the coil
+    Q1, Q2, Q, flow, F, L, l, R,  // the results
 };
-inline constexpr AdjacentTankFields kSteamAdjacentFields{"Text35", "Text36", "Text37", "Text38", "Text39", "Text40"};
-inline constexpr AdjacentTankFields kOilAdjacentFields{"Text37", "Text38", "Text39", "Text40", "Text41", "Text42"};
+using ItemText = std::function<std::string(Item)>;
 
-// The inputs as the calculate button reads them from the fields, each number by the
-// leading-number rule.
+// The inputs as the calculate button reads them, each number by the leading-number rule.
 struct SteamInputs {
     Tank tank;
     Steam steam;
@@ -132,12 +133,12 @@ struct ThermalOilInputs {
     ThermalOil oil;
     Coil coil;
 };
-SteamInputs readSteamInputs(const FieldText &field);
-ThermalOilInputs readThermalOilInputs(const FieldText &field);
+SteamInputs steamInputs(const ItemText &text);
+ThermalOilInputs thermalOilInputs(const ItemText &text);
 
 // The English calculation sheets, built from the texts the screens show at the moment of the
 // export, results included.
-report::Sheet steamHeatingSheet(const FieldText &field);
-report::Sheet thermalOilHeatingSheet(const FieldText &field);
+report::Sheet steamHeatingSheet(const ItemText &text);
+report::Sheet thermalOilHeatingSheet(const ItemText &text);
 
 }  // namespace hanhai::heating

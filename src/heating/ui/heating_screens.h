@@ -1,10 +1,11 @@
+// The layouts of the two cargo heating screens.
 #pragma once
 
-class QWidget;
+#include "shell/ui/layout.h"
 
 namespace hanhai::heating {
 
-QWidget *makeSteamHeatingScreen();       // 货油加热系统计算蒸汽
-QWidget *makeThermalOilHeatingScreen();  // 货油加热系统计算热油
+shell::Layout steamHeatingLayout(const shell::Screen &screen);       // 货油加热系统计算蒸汽
+shell::Layout thermalOilHeatingLayout(const shell::Screen &screen);  // 货油加热系统计算热油
 
 }  // namespace hanhai::heating

@@ -1,10 +1,11 @@
+// The layouts of the pipe and tank insulation screens.
 #pragma once
 
-class QWidget;
+#include "shell/ui/layout.h"
 
 namespace hanhai::heating {
 
-QWidget *makePipeInsulationScreen();  // 管子绝热包扎计算
-QWidget *makeTankInsulationScreen();  // 舱柜绝热包扎计算
+shell::Layout pipeInsulationLayout(const shell::Screen &screen);  // 管子绝热包扎计算
+shell::Layout tankInsulationLayout(const shell::Screen &screen);  // 舱柜绝热包扎计算
 
 }  // namespace hanhai::heating
