@@ -8,12 +8,9 @@
 #include "geometry/ui/weight_screens.h"
 #include "heating/ui/heating_screens.h"
 #include "heating/ui/insulation_screens.h"
-#include "machinery/ui/bolt_screen.h"
-#include "machinery/ui/shaft_screen.h"
+#include "machinery/core/machinery_screens.h"
+#include "machinery/ui/machinery_screens.h"
 #include "machinery/ui/thread_page.h"
-#include "machinery/ui/deflection_screen.h"
-#include "machinery/ui/engine_speed_screen.h"
-#include "machinery/ui/power_units_screen.h"
 #include "piping/ui/branch_screen.h"
 #include "piping/ui/expansion_screen.h"
 #include "piping/ui/orifice_screen.h"
@@ -108,11 +105,11 @@ const ScreenEntry kScreens[] = {
     {"舱室通风风量计算", kMain, ventilation::makeRegularCabinScreen},
     {"不舱室通风风量计算", kMain, ventilation::makeIrregularCabinScreen},
     {"机舱通风风量计算", kMain, ventilation::makeEngineRoomScreen},
-    {"螺栓扭力计算", kMain, machinery::makeBoltScreen},
-    {"轴系轴径计算", kMain, machinery::makeShaftScreen},
-    {"柴油机转速计算", kMain, machinery::makeEngineSpeedScreen},
-    {"功率单位转换", kMain, machinery::makePowerUnitsScreen},
-    {"挠度计算", kMain, machinery::makeDeflectionScreen},
+    {"螺栓扭力计算", kMain, described<machinery::boltScreen, machinery::boltLayout>},
+    {"轴系轴径计算", kMain, described<machinery::shaftScreen, machinery::shaftLayout>},
+    {"柴油机转速计算", kMain, described<machinery::engineSpeedScreen, machinery::engineSpeedLayout>},
+    {"功率单位转换", kMain, described<machinery::powerUnitsScreen, machinery::powerUnitsLayout>},
+    {"挠度计算", kMain, described<machinery::deflectionScreen, machinery::deflectionLayout>},
     {"电缆托架宽度估算", kMain, cabling::makeTrayWidthScreen},
     {"电缆框估算", kMain, cabling::makeFrameScreen},
     {"电缆筒估算", kMain, cabling::makeTubeScreen},

@@ -2,6 +2,7 @@
 
 #include "geometry/core/volume_screens.h"
 #include "geometry/core/weight_screens.h"
+#include "machinery/core/machinery_screens.h"
 #include "steel/core/steel_screens.h"
 
 namespace hanhai::app {
@@ -34,6 +35,12 @@ const Description kDescriptions[] = {
     {"不等边角钢重量计算", steel::unequalAngleScreen},
     {"球扁钢重量计算", steel::bulbFlatScreen},
     {"方钢重量计算", steel::squareBarScreen},
+
+    {"螺栓扭力计算", machinery::boltScreen},
+    {"轴系轴径计算", machinery::shaftScreen},
+    {"柴油机转速计算", machinery::engineSpeedScreen},
+    {"功率单位转换", machinery::powerUnitsScreen},
+    {"挠度计算", machinery::deflectionScreen},
 };
 
 }  // namespace
