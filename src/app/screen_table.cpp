@@ -1,6 +1,7 @@
 // Every screen of the suite: its name, the screen its back control reopens, and how its
 // window is made. A screen that is not built yet has no maker, and the menus leave it inert.
 #include "app/screens.h"
+#include "cabling/core/cabling_screens.h"
 #include "cabling/ui/cabling_screens.h"
 #include "geometry/core/volume_screens.h"
 #include "geometry/core/weight_screens.h"
@@ -110,10 +111,10 @@ const ScreenEntry kScreens[] = {
     {"柴油机转速计算", kMain, described<machinery::engineSpeedScreen, machinery::engineSpeedLayout>},
     {"功率单位转换", kMain, described<machinery::powerUnitsScreen, machinery::powerUnitsLayout>},
     {"挠度计算", kMain, described<machinery::deflectionScreen, machinery::deflectionLayout>},
-    {"电缆托架宽度估算", kMain, cabling::makeTrayWidthScreen},
-    {"电缆框估算", kMain, cabling::makeFrameScreen},
-    {"电缆筒估算", kMain, cabling::makeTubeScreen},
-    {"电缆盒估算", kMain, cabling::makeBoxScreen},
+    {"电缆托架宽度估算", kMain, described<cabling::trayWidthScreen, cabling::trayWidthLayout>},
+    {"电缆框估算", kMain, described<cabling::frameScreen, cabling::frameLayout>},
+    {"电缆筒估算", kMain, described<cabling::tubeScreen, cabling::tubeLayout>},
+    {"电缆盒估算", kMain, described<cabling::boxScreen, cabling::boxLayout>},
     {"T型材模数惯性计算", kMain, sections::makeTSectionScreen},
     {"槽型舱壁剖面模数惯性矩计算", kMain, sections::makeCorrugationScreen},
     {"万年历计算", kMain, tools::makeCalendarScreen},

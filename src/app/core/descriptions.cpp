@@ -1,5 +1,6 @@
 #include "app/core/descriptions.h"
 
+#include "cabling/core/cabling_screens.h"
 #include "geometry/core/volume_screens.h"
 #include "geometry/core/weight_screens.h"
 #include "machinery/core/machinery_screens.h"
@@ -41,6 +42,11 @@ const Description kDescriptions[] = {
     {"柴油机转速计算", machinery::engineSpeedScreen},
     {"功率单位转换", machinery::powerUnitsScreen},
     {"挠度计算", machinery::deflectionScreen},
+
+    {"电缆托架宽度估算", cabling::trayWidthScreen},
+    {"电缆框估算", cabling::frameScreen},
+    {"电缆筒估算", cabling::tubeScreen},
+    {"电缆盒估算", cabling::boxScreen},
 };
 
 }  // namespace
