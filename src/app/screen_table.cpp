@@ -2,6 +2,7 @@
 // made, and where the menus list it.
 #include "app/menus.h"
 #include "app/screens.h"
+#include "cabling/core/cabling_screens.h"
 #include "cabling/ui/cabling_screens.h"
 #include "geometry/core/volume_screens.h"
 #include "geometry/core/weight_screens.h"
@@ -11,11 +12,8 @@
 #include "heating/core/insulation_screens.h"
 #include "heating/ui/heating_screens.h"
 #include "heating/ui/insulation_screens.h"
-#include "machinery/ui/bolt_screen.h"
-#include "machinery/ui/deflection_screen.h"
-#include "machinery/ui/engine_speed_screen.h"
-#include "machinery/ui/power_units_screen.h"
-#include "machinery/ui/shaft_screen.h"
+#include "machinery/core/machinery_screens.h"
+#include "machinery/ui/machinery_screens.h"
 #include "machinery/ui/thread_page.h"
 #include "piping/ui/branch_screen.h"
 #include "piping/ui/expansion_screen.h"
@@ -69,7 +67,7 @@ const ScreenEntry kScreens[] = {
     {"管子膨胀量计算", kMain, piping::makeExpansionScreen, {kMain, "Label4", "3、管子膨胀量计算", 2}},
     {"流量速度转换", kMain, piping::makeFlowScreen, {kMain, "Label5", "4、流量、速度转换计算", 3}},
     {"万年历计算", kMain, tools::makeCalendarScreen, {kMain, "Label6", "5、万年历计算", 4}},
-    {"挠度计算", kMain, machinery::makeDeflectionScreen, {kMain, "Label7", "6、拉线挠度计算", 5}},
+    {"挠度计算", kMain, described<machinery::deflectionScreen, machinery::deflectionLayout>, {kMain, "Label7", "6、拉线挠度计算", 5}},
     {"货油加热系统计算", kMain, makeHeatingMenu, {kMain, "Label8", "7、货油加热系统计算", 6}},
     {"节流孔板计算", kMain, piping::makeOrificeScreen, {kMain, "Label9", "8、节流孔板计算", 7}},
     {"绝热计算", kMain, makeInsulationMenu, {kMain, "Label11", "9、绝热计算", 8}},
@@ -77,13 +75,13 @@ const ScreenEntry kScreens[] = {
     {"科学计算器", kMain, tools::makeCalculatorScreen, {kMain, "Label13", "11、科学计算器", 10}},
     {"版体信息", kNone, shell::makeAboutPage, {kMain, "Label15", "12、版本信息", 11}},
     {"焊接直通套管选择", kMain, piping::makeSleeveScreen, {kMain, "Label16", "13、焊接直通套管选择", 12}},
-    {"螺栓扭力计算", kMain, machinery::makeBoltScreen, {kMain, "Label17", "14、螺栓扭力计算", 13}},
+    {"螺栓扭力计算", kMain, described<machinery::boltScreen, machinery::boltLayout>, {kMain, "Label17", "14、螺栓扭力计算", 13}},
     {"通风风量计算", kMain, makeVentilationMenu, {kMain, "Label18", "15、通风风量计算", 14}},
-    {"轴系轴径计算", kMain, machinery::makeShaftScreen, {kMain, "Label19", "16、轴系轴径计算", 15}},
-    {"电缆托架宽度估算", kMain, cabling::makeTrayWidthScreen, {kMain, "Label20", "17、电缆托架宽度估算", 16}},
+    {"轴系轴径计算", kMain, described<machinery::shaftScreen, machinery::shaftLayout>, {kMain, "Label19", "16、轴系轴径计算", 15}},
+    {"电缆托架宽度估算", kMain, described<cabling::trayWidthScreen, cabling::trayWidthLayout>, {kMain, "Label20", "17、电缆托架宽度估算", 16}},
     {"电缆框电缆筒电缆盒估算", kMain, makeCableFittingMenu, {kMain, "Label21", "18、电缆框电缆筒电缆盒估算", 17}},
-    {"柴油机转速计算", kMain, machinery::makeEngineSpeedScreen, {kMain, "Label22", "19、柴油机转速计算", 18, true}},
-    {"功率单位转换", kMain, machinery::makePowerUnitsScreen, {kMain, "Label23", "20、功率单位转换", 19, true}},
+    {"柴油机转速计算", kMain, described<machinery::engineSpeedScreen, machinery::engineSpeedLayout>, {kMain, "Label22", "19、柴油机转速计算", 18, true}},
+    {"功率单位转换", kMain, described<machinery::powerUnitsScreen, machinery::powerUnitsLayout>, {kMain, "Label23", "20、功率单位转换", 19, true}},
     {"构件几何特性计算", kMain, makeSectionMenu, {kMain, "Label24", "21、构件几何特性计算", 20}},
 
     // the volume menu, three buttons to a row
@@ -122,9 +120,9 @@ const ScreenEntry kScreens[] = {
     {"机舱通风风量计算", kMain, ventilation::makeEngineRoomScreen, {kVentilation, "Label2", "1、机舱通风风量计算", 0}},
     {"舱室通风风量计算", kMain, ventilation::makeRegularCabinScreen, {kVentilation, "Label3", "2、规则舱室通风风量计算", 1}},
     {"不舱室通风风量计算", kMain, ventilation::makeIrregularCabinScreen, {kVentilation, "Label4", "3、不规则舱室通风风量计算", 2}},
-    {"电缆框估算", kMain, cabling::makeFrameScreen, {kFittings, "Label2", "1、电缆框估算--用于非水密水平贯穿电缆", 0}},
-    {"电缆筒估算", kMain, cabling::makeTubeScreen, {kFittings, "Label3", "2、电缆筒估算--用于水密垂直贯穿电缆", 1}},
-    {"电缆盒估算", kMain, cabling::makeBoxScreen, {kFittings, "Label4", "3、电缆盒估算--用于水密水平贯穿电缆", 2}},
+    {"电缆框估算", kMain, described<cabling::frameScreen, cabling::frameLayout>, {kFittings, "Label2", "1、电缆框估算--用于非水密水平贯穿电缆", 0}},
+    {"电缆筒估算", kMain, described<cabling::tubeScreen, cabling::tubeLayout>, {kFittings, "Label3", "2、电缆筒估算--用于水密垂直贯穿电缆", 1}},
+    {"电缆盒估算", kMain, described<cabling::boxScreen, cabling::boxLayout>, {kFittings, "Label4", "3、电缆盒估算--用于水密水平贯穿电缆", 2}},
     {"T型材模数惯性计算", kMain, sections::makeTSectionScreen, {kSections, "Label2", "1、T型材连同带板的剖面模数惯性矩计算", 0}},
     {"槽型舱壁剖面模数惯性矩计算", kMain, sections::makeCorrugationScreen, {kSections, "Label3", "2、槽型舱壁剖面模数惯性矩计算", 1}},
 

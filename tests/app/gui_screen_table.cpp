@@ -104,7 +104,7 @@ private slots:
             if (auto *b = qobject_cast<QAbstractButton *>(made)) {
                 QCOMPARE(b->cursor().shape(), Qt::PointingHandCursor);
                 if (c.kind == Kind::Option || c.kind == Kind::Check) QCOMPARE(b->isChecked(), opening.isTicked(c.name));
-            } else if (c.kind != Kind::Label && c.kind != Kind::View && c.kind != Kind::Date) {
+            } else if (c.holdsValue() && c.kind != Kind::Label && c.kind != Kind::Date) {
                 QCOMPARE(shownText(made), qs(opening.text(c.name)));
             }
             if (c.action.kind == hanhai::shell::Action::Back) QCOMPARE(shownText(made), qs(hanhai::shell::backCaption(screen.back)));

@@ -1,5 +1,6 @@
-// Bolt tightening torque through its real window: the two torques, the thread message, and the
-// link to the thread pitches with its hover.
+// Bolt tightening torque through its real window: what it shows, the link to the thread pitches
+// with its hover, and the page opening over the screen. The torques and the message are worked
+// examples (examples/bolts.txt).
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -13,8 +14,6 @@ namespace {
 
 const QString kName = QStringLiteral("螺栓扭力计算");
 const QString kThreads = QStringLiteral("常用螺纹规格");
-const QString kThreadData = QStringLiteral("输入的螺纹数据有误");
-const QString kInvalid = QStringLiteral("计算结果无效，请检查输入的数据");
 
 QWidget *openBolts() {
     click(hanhai::shell::openStartWindow(), QStringLiteral("Label17"));
@@ -51,36 +50,6 @@ private slots:
             QVERIFY2(labels.contains(QString::fromUtf8(caption)), caption);
         QCOMPARE(control<QAbstractButton>(w, "Command1")->text(), QStringLiteral("清  除"));
         QCOMPARE(control<QGroupBox>(w, "Frame1")->title(), QStringLiteral("机械性能："));
-    }
-
-    // Each row follows a first answer (19.08 and 13.36), which stays when a message comes.
-    void torquesWithTwoDecimals_data() {
-        QTest::addColumn<QStringList>("inputs");
-        QTest::addColumn<QString>("torques");
-        QTest::addColumn<QString>("message");
-        const QString first = QStringLiteral("19.08|13.36");
-        QTest::newRow("M20 of class 8.8") << QStringList{"20", "2.5", "640"} << "438.67|307.07" << "";
-        QTest::newRow("negative pitch") << QStringList{"20", "-2.5", "640"} << "702.76|491.93" << "";
-        QTest::newRow("units and blanks typed") << QStringList{"20mm", "2. 5", "6 40MPa"} << "438.67|307.07" << "";
-        QTest::newRow("rounds to nothing") << QStringList{"20", "2.5", "-1e-9"} << "0.00|0.00" << "";
-        QTest::newRow("no diameter") << QStringList{"", "2.5", "640"} << first << kThreadData;
-        QTest::newRow("size as a name") << QStringList{"M20", "2.5", "640"} << first << kThreadData;
-        QTest::newRow("no strength") << QStringList{"20", "2.5", "abc"} << first << kThreadData;
-        QTest::newRow("beyond range") << QStringList{"1e200", "2.5", "640"} << first << kInvalid;
-        QTest::newRow("strength too small") << QStringList{"1e200", "2.5", "5e-324"} << first << kInvalid;
-    }
-    void torquesWithTwoDecimals() {
-        QFETCH(QStringList, inputs);
-        QFETCH(QString, torques);
-        QFETCH(QString, message);
-        Messages messages;
-        QWidget *w = openBolts();
-        fill(w, {"10", "1.5", "235"});
-        click(w, "Command2");
-        fill(w, inputs);
-        click(w, "Command2");
-        QCOMPARE(messages.texts, message.isEmpty() ? QStringList{} : QStringList{message});
-        QCOMPARE(fields(w).section('|', 3), torques);
     }
 
     void linkTurnsBoldRedUntilTheMouseReachesTheBackground() {

@@ -1,9 +1,11 @@
 #include "app/core/descriptions.h"
 
+#include "cabling/core/cabling_screens.h"
 #include "geometry/core/volume_screens.h"
 #include "geometry/core/weight_screens.h"
 #include "heating/core/heating_screens.h"
 #include "heating/core/insulation_screens.h"
+#include "machinery/core/machinery_screens.h"
 #include "steel/core/steel_screens.h"
 
 namespace hanhai::app {
@@ -41,6 +43,17 @@ const Description kDescriptions[] = {
     {"货油加热系统计算热油", heating::thermalOilHeatingScreen},
     {"管子绝热包扎计算", heating::pipeInsulationScreen},
     {"舱柜绝热包扎计算", heating::tankInsulationScreen},
+
+    {"螺栓扭力计算", machinery::boltScreen},
+    {"轴系轴径计算", machinery::shaftScreen},
+    {"柴油机转速计算", machinery::engineSpeedScreen},
+    {"功率单位转换", machinery::powerUnitsScreen},
+    {"挠度计算", machinery::deflectionScreen},
+
+    {"电缆托架宽度估算", cabling::trayWidthScreen},
+    {"电缆框估算", cabling::frameScreen},
+    {"电缆筒估算", cabling::tubeScreen},
+    {"电缆盒估算", cabling::boxScreen},
 };
 
 }  // namespace

@@ -1,13 +1,13 @@
-// The cable routing screens: the tray width and the frame, tube and box estimates.
+// The layouts of the cable routing screens: the tray width and the frame, tube and box estimates.
 #pragma once
 
-class QWidget;
+#include "shell/ui/layout.h"
 
 namespace hanhai::cabling {
 
-QWidget *makeTrayWidthScreen();  // 电缆托架宽度估算
-QWidget *makeFrameScreen();      // 电缆框估算
-QWidget *makeTubeScreen();       // 电缆筒估算
-QWidget *makeBoxScreen();        // 电缆盒估算
+shell::Layout trayWidthLayout(const shell::Screen &screen);
+shell::Layout frameLayout(const shell::Screen &screen);
+shell::Layout tubeLayout(const shell::Screen &screen);
+shell::Layout boxLayout(const shell::Screen &screen);
 
 }  // namespace hanhai::cabling

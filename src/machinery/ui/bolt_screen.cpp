@@ -1,44 +1,24 @@
 // Bolt tightening torque: the thread and the bolt material on the left with the two torques,
 // the fastener materials for reference on the right, and a link to the table of thread pitches.
-#include "machinery/ui/bolt_screen.h"
-
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
+#include <QPainter>
 
 #include <algorithm>
 #include <array>
 
-#include "machinery/core/bolts.h"
-#include "shell/ui/calculator.h"
+#include "machinery/ui/machinery_screens.h"
 #include "shell/ui/click_label.h"
 #include "shell/ui/hover.h"
-#include "shell/ui/info_pages.h"
+#include "shell/ui/kit.h"
 #include "shell/ui/look.h"
-#include "shell/ui/sketch.h"
 
 namespace hanhai::machinery {
 
 namespace {
 
 namespace look = shell::look;
-using shell::fixed;
-using shell::number;
-using shell::result;
+using namespace shell::layout;
 
-const QString kName = QStringLiteral("螺栓扭力计算");
 const QColor kBackground{232, 244, 226};  // pale sage
-
-QString qt(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
-shell::Outcome torque(const shell::Fields &f) {
-    const BoltTorque t = boltTorque({f.number("Text1"), f.number("Text2"), f.number("Text3")});
-    if (!t.message.empty()) return shell::Outcome::failed(qt(t.message));
-    return shell::Outcome().set("Text4", t.T).set("Text5", t.use);
-}
 
 // ---------------------------------------------------------------------------------------------
 // The reference picture: common fastener materials and the property classes, σb and σs in MPa.
@@ -120,77 +100,44 @@ void paintMaterials(QPainter &p, const QRectF &r) {
 
 }  // namespace
 
-QWidget *makeBoltScreen() {
-    auto *s = new shell::CalculatorScreen(kName, kName, kBackground, torque);
-    s->setFailure(shell::Failure::Hold, qt(kThreadDataMessage));
-
-    QVBoxLayout *root = s->titledColumn(kName);
-
-    auto *body = new QHBoxLayout;
-    body->setSpacing(22);
-    root->addLayout(body, 1);
-
-    // Left: the thread and its material, the buttons and the two torques.
-    auto *left = new QVBoxLayout;
-    left->setSpacing(14);
-    left->addStretch(1);
+shell::Layout boltLayout(const shell::Screen &) {
     shell::RowStyle in = shell::inputRowStyle();
     in.fieldWidth = 120;
-    QGridLayout *inputs = s->addRows(s,
-                                     {number("Text1", "螺栓规格-d ", "mm"), number("Text2", "螺距-P", "mm"),
-                                      number("Text3", "屈服强度-σs ", "MPa")},
-                                     in);
-    inputs->setVerticalSpacing(12);
-    left->addLayout(inputs);
-
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(s->addCalculateButton(QStringLiteral("Command2")));
-    buttons->addSpacing(20);
-    buttons->addWidget(s->addClearButton(QStringLiteral("Command1"), QStringLiteral("清  除")));
-    buttons->addStretch(1);
-    left->addSpacing(6);
-    left->addLayout(buttons);
-    left->addSpacing(6);
-
-    left->addWidget(look::label(s, QString(), QStringLiteral("扭  力"), look::song(15, true)));
     shell::RowStyle out = shell::resultRowStyle();
     out.fieldWidth = 130;
-    QGridLayout *torques = s->addRows(
-        s, {result("Text4", "计算扭力：", "N.m", fixed(2)), result("Text5", "实际选用扭力：", "N.m", fixed(2))}, out);
-    torques->setVerticalSpacing(12);
-    left->addLayout(torques);
-    left->addStretch(2);
-    body->addLayout(left);
 
-    // Right: the materials for reference and the link to the thread pitches.
-    auto *right = new QVBoxLayout;
-    right->setSpacing(8);
-    QGroupBox *materials = s->addFrame(QStringLiteral("Frame1"), QStringLiteral("机械性能："));
-    auto *ml = new QVBoxLayout(materials);
-    auto *picture = new shell::DrawingView(paintMaterials, materials);
-    picture->setMinimumSize(270, 330);
-    ml->addWidget(picture);
-    right->addWidget(materials, 1);
+    // Left: the thread and its material, the buttons and the two torques.
+    Node left = column({stretch(1),
+                        rows({"Text1", "Text2", "Text3"}, in).spacedVertically(12),
+                        space(6),
+                        line({control("Command2"), space(20), control("Command1"), stretch(1)}),
+                        space(6),
+                        text({}, QStringLiteral("扭  力"), look::song(15, true)),
+                        rows({"Text4", "Text5"}, out).spacedVertically(12),
+                        stretch(2)},
+                       14);
 
-    auto *link = new shell::ClickLabel(QStringLiteral("《查看常用螺纹规格》"), s);
-    link->setObjectName(QStringLiteral("Label11"));
-    link->setTextFormat(Qt::PlainText);
-    link->setFont(look::xinwei(18, true));
-    link->setAlignment(Qt::AlignCenter);
-    shell::setTextColour(link, look::kDarkGreen);
-    link->setMinimumSize(link->sizeHint() + QSize(12, 4));  // the bold text never moves the layout
-    QObject::connect(link, &shell::ClickLabel::clicked, s, [] { shell::showReferencePage(QStringLiteral("常用螺纹规格")); });
-    right->addWidget(link, 0, Qt::AlignHCenter);
-    body->addLayout(right, 1);
+    // Right: the materials for reference and the link to the thread pitches, whose bold text
+    // never moves the layout.
+    Node right = column({frame("Frame1", QStringLiteral("机械性能："), column({drawing(paintMaterials, QSize(270, 330))})).stretched(1),
+                         control("Label11")
+                             .withFont(look::xinwei(18, true))
+                             .coloured(look::kDarkGreen)
+                             .textAligned(Qt::AlignCenter)
+                             .aligned(Qt::AlignHCenter)
+                             .dressed([](QWidget *link, const shell::Control &) { link->setMinimumSize(link->sizeHint() + QSize(12, 4)); })},
+                        8);
 
-    root->addLayout(s->makeBackAndExitRow(QStringLiteral("Command6"), QStringLiteral("Command7")));
-    s->finish();
-
+    shell::Layout l;
+    l.background = kBackground;
+    l.body = {line({std::move(left), std::move(right).stretched(1)}, 22).stretched(1), backAndExit("Command6", "Command7")};
     // The link turns bold red under the mouse, and back to green on the window's own background.
-    auto *hover = new shell::HoverScheme(s);
-    hover->add(link, look::kDarkGreen, look::kRed);
-    hover->shieldOtherChildren();
-    return s;
+    l.built = [](shell::ScreenView &view) {
+        auto *hover = new shell::HoverScheme(&view);
+        hover->add(qobject_cast<shell::ClickLabel *>(view.widget(QStringLiteral("Label11"))), look::kDarkGreen, look::kRed);
+        hover->shieldOtherChildren();
+    };
+    return l;
 }
 
 }  // namespace hanhai::machinery

@@ -1,17 +1,15 @@
-// Stretched-wire deflection: the usual calculator with three decimal options.
-#include "machinery/ui/deflection_screen.h"
-
+// Stretched-wire deflection: the usual calculator with the wire over its pulley.
 #include <QPainterPath>
 
-#include "machinery/core/deflection.h"
-#include "shell/ui/calculator.h"
+#include "machinery/ui/machinery_screens.h"
+#include "shell/ui/presets.h"
+#include "shell/ui/sketch.h"
 
 namespace hanhai::machinery {
 
 namespace {
 
 namespace sk = shell::sketch;
-using shell::number;
 
 const QColor kBackground{224, 244, 242};  // pale aqua
 
@@ -81,32 +79,13 @@ void drawWire(QPainter &p, const QRectF &a) {
     sk::dimension(p, QPointF(fixedEnd.x(), yL), QPointF(pulley.x(), yL), QStringLiteral("L"), false);
 }
 
-shell::CalculatorDesign design() {
-    shell::CalculatorDesign d;
-    d.name = QStringLiteral("挠度计算");
-    d.caption = QStringLiteral("拉线挠度计算");
-    d.title = QStringLiteral("拉 线 挠 度 计 算");
-    d.background = kBackground;
-    d.inputs = {number("Text1", "d--钢丝直径", "mm"), number("Text2", "x--任意点到端点距离", "m"),
-                number("Text3", "L--两端点的距离", "m"), number("Text4", "G--重锤重量", "Kg")};
-    d.resultHeading = QStringLiteral("挠度值");
-    d.results = {shell::result("Text5", QString(), "mm")};
-    d.options = 3;
-    d.start = shell::Places::Three;
-    d.failure = shell::Failure::Blank;
-    d.inputMessage = QStringLiteral("未输入重锤的重量，请输入重锤的重量,且重锤的重量必须大于零  ");
-    d.compute = [](const shell::Fields &f) -> shell::Outcome {
-        const StretchedWire wire{f.number("Text1"), f.number("Text3"), f.number("Text4")};
-        return wireDeflection(wire, f.number("Text2"));
-    };
-    d.drawing = drawWire;
-    d.notes = {QStringLiteral("钢丝的密度为7.85*10**3  kg/m**3")};
-    d.clearCaption = QStringLiteral("清  除");
-    return d;
-}
-
 }  // namespace
 
-QWidget *makeDeflectionScreen() { return shell::buildCalculator(design()); }
+shell::Layout deflectionLayout(const shell::Screen &screen) {
+    return shell::calculatorLayout(screen, {.background = kBackground,
+                                            .drawing = drawWire,
+                                            .notes = {QStringLiteral("钢丝的密度为7.85*10**3  kg/m**3")},
+                                            .resultHeading = QStringLiteral("挠度值")});
+}
 
 }  // namespace hanhai::machinery

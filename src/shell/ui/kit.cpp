@@ -393,9 +393,10 @@ private:
                 box->addWidget(w);
             }
         }
-        if (!n.enter.isEmpty())
+        if (!n.enter.isEmpty())  // the frame's inputs, not its results
             for (QLineEdit *e : f->findChildren<QLineEdit *>())
-                QObject::connect(e, &QLineEdit::returnPressed, &view_, [v = &view_, b = n.enter] { v->press(b); });
+                if (const Control *c = screen_.control(u8(e->objectName())); c && c->isInput())
+                    QObject::connect(e, &QLineEdit::returnPressed, &view_, [v = &view_, b = n.enter] { v->press(b); });
         return f;
     }
 

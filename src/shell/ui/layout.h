@@ -85,7 +85,7 @@ struct Node {
     int minimumWidth = 0;
     QSize least;                // a drawing's least size
     bool keepPlace = false;     // keeps its room while hidden (rows: every piece of every row)
-    QString enter;              // a frame: Enter in any of its fields presses this control
+    QString enter;              // a frame: Enter in any of its input fields presses this control
 
     DrawingFn drawing = nullptr;
 

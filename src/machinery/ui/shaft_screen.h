@@ -1,9 +1,0 @@
-#pragma once
-
-class QWidget;
-
-namespace hanhai::machinery {
-
-QWidget *makeShaftScreen();  // 轴系轴径计算
-
-}  // namespace hanhai::machinery
