@@ -25,6 +25,7 @@
 #include "shell/ui/menus.h"
 #include "steel/core/steel_screens.h"
 #include "steel/ui/steel_screens.h"
+#include "tools/core/calendar_screen.h"
 #include "tools/ui/calculator_screen.h"
 #include "tools/ui/calendar_screen.h"
 #include "ventilation/ui/engine_room_screen.h"
@@ -119,7 +120,7 @@ const ScreenEntry kScreens[] = {
     {"电缆盒估算", kMain, cabling::makeBoxScreen},
     {"T型材模数惯性计算", kMain, sections::makeTSectionScreen},
     {"槽型舱壁剖面模数惯性矩计算", kMain, sections::makeCorrugationScreen},
-    {"万年历计算", kMain, tools::makeCalendarScreen},
+    {"万年历计算", kMain, described<tools::calendarScreen, tools::calendarLayout>},
     {"科学计算器", kMain, tools::makeCalculatorScreen},
 };
 

@@ -3,6 +3,7 @@
 #include "geometry/core/volume_screens.h"
 #include "geometry/core/weight_screens.h"
 #include "steel/core/steel_screens.h"
+#include "tools/core/calendar_screen.h"
 
 namespace hanhai::app {
 
@@ -34,6 +35,8 @@ const Description kDescriptions[] = {
     {"不等边角钢重量计算", steel::unequalAngleScreen},
     {"球扁钢重量计算", steel::bulbFlatScreen},
     {"方钢重量计算", steel::squareBarScreen},
+
+    {"万年历计算", tools::calendarScreen},
 };
 
 }  // namespace
