@@ -26,6 +26,7 @@
 #include "shell/ui/menus.h"
 #include "steel/core/steel_screens.h"
 #include "steel/ui/steel_screens.h"
+#include "tools/core/calendar_screen.h"
 #include "tools/ui/calculator_screen.h"
 #include "tools/ui/calendar_screen.h"
 #include "ventilation/ui/cabin_screens.h"
@@ -66,7 +67,7 @@ const ScreenEntry kScreens[] = {
     {"重量计算", kMain, makeWeightMenu, {kMain, "Label3", "2、重量计算", 1}},
     {"管子膨胀量计算", kMain, piping::makeExpansionScreen, {kMain, "Label4", "3、管子膨胀量计算", 2}},
     {"流量速度转换", kMain, piping::makeFlowScreen, {kMain, "Label5", "4、流量、速度转换计算", 3}},
-    {"万年历计算", kMain, tools::makeCalendarScreen, {kMain, "Label6", "5、万年历计算", 4}},
+    {"万年历计算", kMain, described<tools::calendarScreen, tools::calendarLayout>, {kMain, "Label6", "5、万年历计算", 4}},
     {"挠度计算", kMain, described<machinery::deflectionScreen, machinery::deflectionLayout>, {kMain, "Label7", "6、拉线挠度计算", 5}},
     {"货油加热系统计算", kMain, makeHeatingMenu, {kMain, "Label8", "7、货油加热系统计算", 6}},
     {"节流孔板计算", kMain, piping::makeOrificeScreen, {kMain, "Label9", "8、节流孔板计算", 7}},

@@ -150,9 +150,11 @@ TEST(Catalogues, UncommonSquareBarsCarryTheirAsterisk) {
 
 TEST(Catalogues, IBeamRowsThatLookAlike) {
     auto beams = iBeamCatalogue();
-    // the two 550 rows share the flange width and differ in the web
-    EXPECT_EQ(massPerMetre(beams, "工550x168x12.5"), 105.335);
+    // the three 550 rows widen the flange with the web: 166, 168, 170
+    EXPECT_EQ(massPerMetre(beams, "工550x166x12.5"), 105.335);
     EXPECT_EQ(massPerMetre(beams, "工550x168x14.5"), 113.97);
+    EXPECT_EQ(massPerMetre(beams, "工550x170x16.5"), 122.605);
+    EXPECT_FALSE(massPerMetre(beams, "工550x168x12.5"));
     // labels without a decimal part are kept as they are
     EXPECT_EQ(massPerMetre(beams, "工126x74x5"), 14.223);
     EXPECT_EQ(massPerMetre(beams, "工250x116x8"), 38.105);
@@ -161,19 +163,56 @@ TEST(Catalogues, IBeamRowsThatLookAlike) {
     EXPECT_FALSE(massPerMetre(beams, "工250x118x10.0"));
 }
 
-TEST(Catalogues, MendedFiftySixAngle) {
+// Rows whose masses were once misprinted: the standard's theoretical masses.
+TEST(Catalogues, MendedRows) {
+    EXPECT_EQ(massPerMetre(iBeamCatalogue(), "工320x130x9.5"), 52.717);
+    EXPECT_EQ(massPerMetre(equalAngleCatalogue(), "L40x40x4"), 2.422);
+    EXPECT_EQ(shown(sectionWeight(iBeamCatalogue(), "工320x130x9.5", 1000), Places::Two, 2), Shown("52.72", "105.44"));
+    EXPECT_EQ(shown(sectionWeight(equalAngleCatalogue(), "L40x40x4", 1000), Places::Three, 2), Shown("2.422", "4.844"));
+
     auto angles = equalAngleCatalogue();
-    // still in its place, between the 5 mm and the first 63 angle
+    // L56x56x6 still in its place, between the 5 mm and the first 63 angle
     EXPECT_EQ(angles[23].label, "L56x56x6");
     EXPECT_EQ(angles[22].label, "L56x56x5");
     EXPECT_EQ(angles[24].label, "L63x63x4");
-
     auto w = massPerMetre(angles, "L56x56x6");
     ASSERT_TRUE(w);
     EXPECT_EQ(*w, 5.04);
     EXPECT_GT(*w, *massPerMetre(angles, "L56x56x5"));
     EXPECT_LT(*w, *massPerMetre(angles, "L63x63x6"));
     EXPECT_EQ(shown(sectionWeight(angles, "L56x56x6", 1000), Places::Two, 2), Shown("5.04", "10.08"));
+}
+
+// Channels and I-beams of one height differ only in the web: each step of web thickness d
+// widens the flange B by as much and adds a strip of web H × Δd of steel (7.85 g/cm³).
+TEST(Catalogues, OneHeightStepsByItsWeb) {
+    for (Catalogue catalogue : {channelCatalogue, iBeamCatalogue}) {
+        auto rows = catalogue();
+        for (std::size_t i = 1; i < rows.size(); ++i) {
+            const auto a = sizesOf(rows[i - 1].label), b = sizesOf(rows[i].label);
+            if (a[0] != b[0]) continue;
+            const double web = b[2] - a[2];
+            EXPECT_EQ(b[1] - a[1], web) << rows[i - 1].label << " then " << rows[i].label;
+            EXPECT_NEAR(rows[i].kgPerMetre - rows[i - 1].kgPerMetre, a[0] * web * 7.85e-3, 1e-9)
+                << rows[i - 1].label << " then " << rows[i].label;
+        }
+    }
+}
+
+// An angle of one size made thicker adds at most the strip of its legs, the growth of
+// d × (B + b − d), at 7.85 g/cm³: the rounding of its toes grows with d and takes some back.
+// The masses are given to the gram, so two of them differ by a gram at most from the true step.
+TEST(Catalogues, AThickerAngleAddsAtMostItsStrip) {
+    for (Catalogue catalogue : {equalAngleCatalogue, unequalAngleCatalogue}) {
+        auto rows = catalogue();
+        for (std::size_t i = 1; i < rows.size(); ++i) {
+            const auto a = sizesOf(rows[i - 1].label), b = sizesOf(rows[i].label);
+            if (a[0] != b[0] || a[1] != b[1]) continue;
+            auto strip = [&](double d) { return d * (a[0] + a[1] - d) * 7.85e-3; };
+            EXPECT_LE(rows[i].kgPerMetre - rows[i - 1].kgPerMetre, strip(b[2]) - strip(a[2]) + 0.001 + 1e-9)
+                << rows[i - 1].label << " then " << rows[i].label;
+        }
+    }
 }
 
 TEST(Catalogues, SharedMassesOfTheOneEightyAngles) {

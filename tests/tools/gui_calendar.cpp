@@ -1,5 +1,7 @@
-// The perpetual calendar through its real window, on a clock the test sets: dates typed into
-// the pickers or picked from their pop-up calendars, moved by some days, and counted apart.
+// The perpetual calendar through its real window, on a clock the test sets: what opening reads
+// from the clock, the ticking clock, dates typed whole into the date fields or picked from their
+// pop-up calendars, and the keys. What the buttons work out from the dates is in
+// examples/calendar.txt.
 #include <QCalendarWidget>
 #include <QDateTimeEdit>
 #include <QPointer>
@@ -7,6 +9,7 @@
 
 #include "shell/start.h"
 #include "support/gui_support.h"
+#include "tools/core/calendar.h"
 #include "tools/ui/calendar_screen.h"
 
 using namespace guitest;
@@ -36,6 +39,17 @@ void typeDate(QWidget *w, const QString &name, const QString &date) {
     settle();
 }
 
+// The named controls in the order Tab visits them, from `first` on.
+QStringList tabOrder(QWidget *first, int count) {
+    QStringList order;
+    for (QWidget *f = first; f && order.size() < count; f = f->nextInFocusChain()) {
+        const QString name = f->objectName();
+        if (f->focusPolicy() == Qt::NoFocus || name.isEmpty() || name.startsWith(QLatin1String("qt_"))) continue;
+        order << name;
+    }
+    return order;
+}
+
 }  // namespace
 
 class CalendarScreen : public QObject {
@@ -49,7 +63,10 @@ private slots:
         QWidget *w = openCalendar();
         QVERIFY(w);
         QCOMPARE(openWindowNames(), QStringList{QStringLiteral("万年历计算")});
-        QCOMPARE(control<QCalendarWidget>(w, "MonthView1")->selectedDate(), kOpened.date());
+        auto *month = control<QCalendarWidget>(w, "MonthView1");
+        QCOMPARE(month->selectedDate(), kOpened.date());
+        QCOMPARE(month->yearShown(), 2008);
+        QCOMPARE(month->monthShown(), 1);
         for (const char *name : {"DTPicker1", "DTPicker2", "DTPicker3"}) {
             QDateTimeEdit *p = picker(w, name);
             QCOMPARE(p->text(), QStringLiteral("2008-01-31"));
@@ -60,6 +77,28 @@ private slots:
         QCOMPARE(text(w, "Label13"), QStringLiteral("现在：18:00:00"));
         click(w, "Command1");  // Text1 is empty: today itself
         QCOMPARE(text(w, "Text2"), QStringLiteral("2008-01-31"));
+        click(w, "Command5");  // one reading: whole days apart
+        QCOMPARE(text(w, "Text3"), QStringLiteral("0"));
+    }
+
+    // The date fields and the month take exactly the dates the calendar counts with.
+    void theFieldsTakeTheCalendarsDates() {
+        QWidget *w = openCalendar();
+        const QDate first(hanhai::tools::kFirstDate.year, hanhai::tools::kFirstDate.month, hanhai::tools::kFirstDate.day);
+        const QDate last(hanhai::tools::kLastDate.year, hanhai::tools::kLastDate.month, hanhai::tools::kLastDate.day);
+        for (const char *name : {"DTPicker1", "DTPicker2", "DTPicker3"}) {
+            QCOMPARE(picker(w, name)->minimumDate(), first);
+            QCOMPARE(picker(w, name)->maximumDate(), last);
+        }
+        QCOMPARE(control<QCalendarWidget>(w, "MonthView1")->minimumDate(), first);
+        QCOMPARE(control<QCalendarWidget>(w, "MonthView1")->maximumDate(), last);
+    }
+
+    void tabRunsThroughTypeOneThenTypeTwo() {
+        QWidget *w = openCalendar();
+        const QStringList expected{"DTPicker1", "Text1", "Command1", "Command2", "Text2", "DTPicker2",
+                                   "DTPicker3", "Command5", "Text3", "MonthView1", "Command4", "Command3"};
+        QCOMPARE(tabOrder(picker(w, "DTPicker1"), static_cast<int>(expected.size())), expected);
     }
 
     void theClockTicksWhileTheScreenIsOpen() {
@@ -68,70 +107,66 @@ private slots:
         QCOMPARE(timer->interval(), 500);
         clockTime = QDateTime(QDate(2008, 2, 1), QTime(7, 5, 9));
         QTRY_COMPARE_WITH_TIMEOUT(text(w, "Label13"), QStringLiteral("现在：07:05:09"), 2000);
+        QCOMPARE(picker(w, "DTPicker1")->dateTime(), QDateTime(kOpened.date(), kOpened.time(), Qt::UTC));  // read once
         const QPointer<QTimer> kept(timer);
         click(w, "Command4");
         QCOMPARE(openWindowNames(), QStringList{QStringLiteral("主菜单")});
         QVERIFY(!kept);  // leaving the screen stops the clock
     }
 
-    void movesATypedDate_data() {
+    void aDateTypedWholeKeepsTheClocksTime_data() {
+        QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("date");
-        QTest::addColumn<QString>("days");
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("after 30") << "2008-01-31" << "30" << "Command1" << "2008-03-01";
-        QTest::newRow("before 30") << "2008-01-31" << "30" << "Command2" << "2008-01-01";
-        QTest::newRow("leap day") << "2008-02-28" << "1" << "Command1" << "2008-02-29";
-        QTest::newRow("1900 has none") << "1900-02-28" << "1" << "Command1" << "1900-03-01";
-        QTest::newRow("no number") << "2008-05-17" << "abc" << "Command2" << "2008-05-17";
-        QTest::newRow("leading number") << "2008-01-31" << "1,5天" << "Command1" << "2008-02-01";
-        // The time of day, 18:00, goes with the date: six hours reach midnight.
-        QTest::newRow("quarter after") << "2008-01-31" << "0.25" << "Command1" << "2008-02-01";
-        QTest::newRow("18 hours and a bit before") << "2008-01-31" << "0.76" << "Command2" << "2008-01-30";
-        QTest::newRow("to the last day") << "9999-12-01" << "30" << "Command1" << "9999-12-31";
+        QTest::newRow("type1") << "DTPicker1" << "2008-02-28";
+        QTest::newRow("a month and day under ten") << "DTPicker1" << "2008-05-07";
+        QTest::newRow("a hundredth year") << "DTPicker2" << "1900-02-28";
+        QTest::newRow("the first day") << "DTPicker2" << "0100-01-01";
+        QTest::newRow("the last month") << "DTPicker3" << "9999-12-01";
     }
-    void movesATypedDate() {
+    void aDateTypedWholeKeepsTheClocksTime() {
+        QFETCH(QString, field);
         QFETCH(QString, date);
-        QFETCH(QString, days);
-        QFETCH(QString, button);
-        QFETCH(QString, shown);
-        Messages messages;
         QWidget *w = openCalendar();
-        typeDate(w, "DTPicker1", date);
-        QCOMPARE(picker(w, "DTPicker1")->date(), QDate::fromString(date, Qt::ISODate));
-        QCOMPARE(picker(w, "DTPicker1")->time(), kOpened.time());
-        type(w, "Text1", days);
-        click(w, button);
-        QCOMPARE(text(w, "Text2"), shown);
-        QCOMPARE(messages.texts, QStringList());
+        typeDate(w, field, date);
+        QCOMPARE(picker(w, field)->dateTime(), QDateTime(QDate::fromString(date, Qt::ISODate), kOpened.time(), Qt::UTC));
+        QCOMPARE(picker(w, field)->text(), date);
     }
 
-    void aDatePastTheLastOneIsNoAnswer() {
+    // Typed dates carry the clock's time of day into the sums: 18:00 and a quarter of a day is
+    // past midnight, and two typed dates are whole days apart.
+    void theButtonsWorkOnTheTypedDates() {
         Messages messages;
         QWidget *w = openCalendar();
-        type(w, "Text1", "2");
+        typeDate(w, "DTPicker1", "2008-01-31");
+        type(w, "Text1", "0.25");
         click(w, "Command1");
+        QCOMPARE(text(w, "Text2"), QStringLiteral("2008-02-01"));
+        type(w, "Text1", "30");
+        click(w, "Command2");
+        QCOMPARE(text(w, "Text2"), QStringLiteral("2008-01-01"));
+        typeDate(w, "DTPicker2", "2008-03-01");
+        typeDate(w, "DTPicker3", "2008-01-01");
         click(w, "Command5");
-        QCOMPARE(text(w, "Text2"), QStringLiteral("2008-02-02"));
-        for (QString days : {"3000000", "1e400"}) {
-            type(w, "Text1", days);
-            click(w, "Command1");
-            QCOMPARE(messages.takeOne(), QStringLiteral("计算结果无效，请检查输入的数据"));
-            QCOMPARE(text(w, "Text2"), QString());
-            QCOMPARE(text(w, "Text3"), QStringLiteral("0"));
-        }
+        QCOMPARE(text(w, "Text3"), QStringLiteral("60"));
+        QCOMPARE(messages.texts, QStringList());
+
+        type(w, "Text1", "3000000");  // past the last date
+        click(w, "Command1");
+        QCOMPARE(messages.takeOne(), QStringLiteral("计算结果无效，请检查输入的数据"));
+        QCOMPARE(text(w, "Text2"), QString());
+        QCOMPARE(text(w, "Text3"), QStringLiteral("60"));
     }
 
-    void countsTheDaysBetweenTypedDates() {
+    // No button is the window's default: Enter in a field works nothing out.
+    void enterInAFieldPressesNothing() {
+        Messages messages;
         QWidget *w = openCalendar();
-        const char *rows[][3] = {{"2008-01-01", "2008-03-01", "60"}, {"2008-03-01", "2008-01-01", "60"},
-                                 {"1986-05-20", "2008-04-18", "8004"}};
-        for (const auto &[first, second, shown] : rows) {
-            typeDate(w, "DTPicker2", first);
-            typeDate(w, "DTPicker3", second);
-            click(w, "Command5");
-            QCOMPARE(text(w, "Text3"), QString::fromLatin1(shown));
-        }
+        type(w, "Text1", "30");
+        QTest::keyClick(control<QLineEdit>(w, "Text1"), Qt::Key_Return);
+        settle();
+        QCOMPARE(text(w, "Text2"), QString());
+        QCOMPARE(text(w, "Text3"), QString());
+        QCOMPARE(messages.texts, QStringList());
     }
 
     void aDatePickedFromThePopUpKeepsTheTime() {
@@ -141,6 +176,7 @@ private slots:
         p->setFocus();
         QTest::mouseClick(p, Qt::LeftButton, {}, QPoint(p->width() - 8, p->height() / 2));  // the arrow
         QTRY_VERIFY(month->isVisible());
+        QCOMPARE(month->firstDayOfWeek(), Qt::Sunday);
         QTest::keyClick(month->focusWidget(), Qt::Key_Right);
         QTest::keyClick(month->focusWidget(), Qt::Key_Down);
         QTest::keyClick(month->focusWidget(), Qt::Key_Return);

@@ -89,3 +89,15 @@ TEST(CalendarDifference, WholeDaysEitherWayRound) {
         EXPECT_EQ(hanhai::shell::generalText(daysBetween(c.first, c.second)), c.shown)
             << dateText(c.first.date) << " to " << dateText(c.second.date);
 }
+
+TEST(CalendarTexts, ADateFieldsTextOrADateAlone) {
+    EXPECT_EQ(momentOf("2008-01-31 18:00:00.250"), (Moment{{2008, 1, 31}, kEvening + 250}));
+    EXPECT_EQ(momentOf("2008-01-31"), (Moment{{2008, 1, 31}, 0}));
+    EXPECT_EQ(momentOf("0100-01-01 00:00:00.000"), (Moment{kFirstDate, 0}));
+    EXPECT_EQ(momentOf("9999-12-31 23:59:59.999"), (Moment{kLastDate, kDayMilliseconds - 1}));
+    // Anything else is no date: not a day of the calendar, out of its range, or another form.
+    for (const char *text : {"", "2008-02-30", "1900-02-29", "0099-12-31", "2008-13-01", "2008-00-10", "2008-1-31",
+                             "2008/01/31", "2008-01-31 24:00:00.000", "2008-01-31 18:60:00.000", "2008-01-31 18:00:00",
+                             "2008-01-31T18:00:00.000", "2008-01-31 18:00:00.2500", "+008-01-31", "2008-01-3 "})
+        EXPECT_FALSE(momentOf(text)) << text;
+}

@@ -7,6 +7,7 @@
 #include "heating/core/insulation_screens.h"
 #include "machinery/core/machinery_screens.h"
 #include "steel/core/steel_screens.h"
+#include "tools/core/calendar_screen.h"
 
 namespace hanhai::app {
 
@@ -54,6 +55,8 @@ const Description kDescriptions[] = {
     {"电缆框估算", cabling::frameScreen},
     {"电缆筒估算", cabling::tubeScreen},
     {"电缆盒估算", cabling::boxScreen},
+
+    {"万年历计算", tools::calendarScreen},
 };
 
 }  // namespace

@@ -40,7 +40,9 @@ const Control *findControl(const Screen &screen, std::string_view name, std::str
 Session::Session(Screen screen) : screen_(std::move(screen)), form_(openingForm(screen_)) {}
 
 Answer Session::enter(const Control &control, const std::string &text) {
-    form_.texts[control.name] = text;
+    // A date typed alone is that day at midnight, as a date field's window reads it.
+    const bool dateAlone = control.kind == Kind::Date && text.size() == 10;
+    form_.texts[control.name] = dateAlone ? text + " 00:00:00.000" : text;
     const bool picked = control.kind == Kind::Choice &&
                         std::find(control.entries.begin(), control.entries.end(), text) != control.entries.end();
     return picked ? carryOut(control) : Answer{};

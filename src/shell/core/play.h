@@ -26,7 +26,7 @@ public:
     const std::vector<std::string> &messages() const { return messages_; }
 
     // Types a text into a field, or picks the entry `text` of a list (what picking does then
-    // follows); a date is "yyyy-MM-dd".
+    // follows); a date is "yyyy-MM-dd", at midnight, or "yyyy-MM-dd HH:mm:ss.zzz".
     Answer enter(const Control &control, const std::string &text);
     // Clicks a button, an option or a link, or ticks (or unticks) a box.
     Answer press(const Control &control);

@@ -15,6 +15,7 @@
 
 #include "report/ui/export.h"
 #include "shell/ui/click_label.h"
+#include "shell/ui/date_field.h"
 #include "shell/ui/hover.h"
 #include "shell/ui/info_pages.h"
 #include "shell/ui/look.h"
@@ -458,6 +459,12 @@ private:
             w = box;
             break;
         }
+        case Kind::Date: {
+            QDateTimeEdit *d = makeDateField(parent, name, font);
+            d->setMinimumWidth(width);  // wider where the font needs it
+            w = d;
+            break;
+        }
         default: {
             QLineEdit *e = look::field(parent, name, font);
             e->setFixedWidth(width);
@@ -541,7 +548,7 @@ Form ScreenView::form() const {
         else if (auto *b = qobject_cast<QAbstractButton *>(w)) {
             if (b->isChecked()) f.ticked.insert(c.name);
         } else if (auto *d = qobject_cast<QDateTimeEdit *>(w)) {
-            f.texts[c.name] = u8(d->dateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")));
+            f.texts[c.name] = u8(dateFieldText(d));
         } else if (auto *l = qobject_cast<QLabel *>(w)) {
             f.texts[c.name] = u8(l->text());
         }
@@ -594,6 +601,8 @@ void ScreenView::carryOut(const Answer &a) {
             const int entry = box->findText(text);
             if (entry >= 0) box->setCurrentIndex(entry);
             box->setEditText(text);
+        } else if (auto *d = qobject_cast<QDateTimeEdit *>(w)) {
+            setDateFieldText(d, text);
         } else if (auto *l = qobject_cast<QLabel *>(w)) {
             l->setText(text);
             if (l->property("hanhai.tip").toBool()) l->setToolTip(text);

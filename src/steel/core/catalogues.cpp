@@ -56,7 +56,8 @@ constexpr CatalogueRow kChannels[] = {
 };
 
 // Hot-rolled I-beams (GB706-88): "工" H x B x D. The labels are kept as listed, with or
-// without a decimal part, and both 550 rows with flange 168.
+// without a decimal part. Within one height each 2 mm of web widens the flange by 2 mm and adds
+// that strip of web, H × 2 mm of steel.
 constexpr CatalogueRow kIBeams[] = {
     {"工100x68x4.5", 11.261},
     {"工120x74x5.0", 13.987},
@@ -79,7 +80,7 @@ constexpr CatalogueRow kIBeams[] = {
     {"工300x126x9.0", 48.084},
     {"工300x128x11.0", 52.794},
     {"工300x130x13.0", 57.504},
-    {"工320x130x9.5", 52.777},
+    {"工320x130x9.5", 52.717},
     {"工320x132x11.5", 57.741},
     {"工320x134x13.5", 62.765},
     {"工360x136x10.0", 60.037},
@@ -94,7 +95,7 @@ constexpr CatalogueRow kIBeams[] = {
     {"工500x158x12.0", 93.654},
     {"工500x160x14.0", 101.504},
     {"工500x162x16.0", 109.354},
-    {"工550x168x12.5", 105.335},
+    {"工550x166x12.5", 105.335},
     {"工550x168x14.5", 113.97},
     {"工550x170x16.5", 122.605},
     {"工560x166x12.5", 106.316},
@@ -117,7 +118,7 @@ constexpr CatalogueRow kEqualAngles[] = {
     {"L36x36x4", 2.163},
     {"L36x36x5", 2.654},
     {"L40x40x3", 1.852},
-    {"L40x40x4", 2.442},
+    {"L40x40x4", 2.422},
     {"L40x40x5", 2.976},
     {"L45x45x3", 2.088},
     {"L45x45x4", 2.736},

@@ -80,4 +80,34 @@ std::string dateText(const Date &date) {
     return text;
 }
 
+namespace {
+
+// `count` digits at `at`, or nothing.
+std::optional<int> digits(std::string_view text, std::size_t at, std::size_t count) {
+    if (at + count > text.size()) return std::nullopt;
+    int value = 0;
+    for (std::size_t i = at; i < at + count; ++i) {
+        if (text[i] < '0' || text[i] > '9') return std::nullopt;
+        value = value * 10 + (text[i] - '0');
+    }
+    return value;
+}
+
+}  // namespace
+
+std::optional<Moment> momentOf(std::string_view text) {
+    // yyyy-MM-dd, then " HH:mm:ss.zzz" or nothing
+    if ((text.size() != 10 && text.size() != 23) || text[4] != '-' || text[7] != '-') return std::nullopt;
+    const auto year = digits(text, 0, 4), month = digits(text, 5, 2), day = digits(text, 8, 2);
+    if (!year || !month || !day) return std::nullopt;
+    const Date date{*year, *month, *day};
+    if (!isValid(date)) return std::nullopt;
+    if (text.size() == 10) return Moment{date, 0};
+    if (text[10] != ' ' || text[13] != ':' || text[16] != ':' || text[19] != '.') return std::nullopt;
+    const auto hour = digits(text, 11, 2), minute = digits(text, 14, 2), second = digits(text, 17, 2),
+               millisecond = digits(text, 20, 3);
+    if (!hour || !minute || !second || !millisecond || *hour > 23 || *minute > 59 || *second > 59) return std::nullopt;
+    return Moment{date, ((*hour * 60 + *minute) * 60 + *second) * std::int64_t{1000} + *millisecond};
+}
+
 }  // namespace hanhai::tools

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace hanhai::tools {
 
@@ -27,7 +28,7 @@ struct Moment {
 
 inline constexpr std::int64_t kDayMilliseconds = 86'400'000;
 
-// The dates the calendar works with, the pickers' range as well.
+// The dates the calendar works with: the range of every date field of the suite as well.
 inline constexpr Date kFirstDate{100, 1, 1};
 inline constexpr Date kLastDate{9999, 12, 31};
 
@@ -50,5 +51,9 @@ double daysBetween(const Moment &first, const Moment &second);
 
 // "2008-03-01": four-digit year, two-digit month and day.
 std::string dateText(const Date &date);
+
+// A date field's text as its window reads it, "2008-01-31 18:00:00.250", or a date alone,
+// "2008-01-31", at midnight. Nothing for any other text or a day that does not exist.
+std::optional<Moment> momentOf(std::string_view text);
 
 }  // namespace hanhai::tools
