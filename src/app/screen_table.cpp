@@ -14,11 +14,8 @@
 #include "machinery/ui/deflection_screen.h"
 #include "machinery/ui/engine_speed_screen.h"
 #include "machinery/ui/power_units_screen.h"
-#include "piping/ui/branch_screen.h"
-#include "piping/ui/expansion_screen.h"
-#include "piping/ui/orifice_screen.h"
-#include "piping/ui/flow_screen.h"
-#include "piping/ui/sleeve_screen.h"
+#include "piping/core/piping_screens.h"
+#include "piping/ui/piping_screens.h"
 #include "sections/ui/section_screens.h"
 #include "shell/ui/kit.h"
 #include "shell/ui/info_pages.h"
@@ -96,11 +93,11 @@ const ScreenEntry kScreens[] = {
     {"排气管热损失", kNone, ventilation::makeExhaustLossPage},
 
     // the other calculators and desk tools, all returning to the main menu
-    {"管子膨胀量计算", kMain, piping::makeExpansionScreen},
-    {"流量速度转换", kMain, piping::makeFlowScreen},
-    {"支管合并管径计算", kMain, piping::makeBranchScreen},
-    {"节流孔板计算", kMain, piping::makeOrificeScreen},
-    {"焊接直通套管选择", kMain, piping::makeSleeveScreen},
+    {"管子膨胀量计算", kMain, described<piping::expansionScreen, piping::expansionLayout>},
+    {"流量速度转换", kMain, described<piping::flowScreen, piping::flowLayout>},
+    {"支管合并管径计算", kMain, described<piping::branchScreen, piping::branchLayout>},
+    {"节流孔板计算", kMain, described<piping::orificeScreen, piping::orificeLayout>},
+    {"焊接直通套管选择", kMain, described<piping::sleeveScreen, piping::sleeveLayout>},
     {"货油加热系统计算蒸汽", kMain, heating::makeSteamHeatingScreen},
     {"货油加热系统计算热油", kMain, heating::makeThermalOilHeatingScreen},
     {"管子绝热包扎计算", kMain, heating::makePipeInsulationScreen},

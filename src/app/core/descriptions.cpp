@@ -2,6 +2,7 @@
 
 #include "geometry/core/volume_screens.h"
 #include "geometry/core/weight_screens.h"
+#include "piping/core/piping_screens.h"
 #include "steel/core/steel_screens.h"
 
 namespace hanhai::app {
@@ -34,6 +35,12 @@ const Description kDescriptions[] = {
     {"不等边角钢重量计算", steel::unequalAngleScreen},
     {"球扁钢重量计算", steel::bulbFlatScreen},
     {"方钢重量计算", steel::squareBarScreen},
+
+    {"管子膨胀量计算", piping::expansionScreen},
+    {"流量速度转换", piping::flowScreen},
+    {"支管合并管径计算", piping::branchScreen},
+    {"节流孔板计算", piping::orificeScreen},
+    {"焊接直通套管选择", piping::sleeveScreen},
 };
 
 }  // namespace
