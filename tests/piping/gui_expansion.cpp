@@ -100,6 +100,19 @@ private slots:
         QCOMPARE(w->focusWidget(), w->findChild<QWidget *>("Text1"));
     }
 
+    void theNameBoxLinesUpWithTheResultBoxes() {
+        QWidget *w = openExpansion();
+        auto left = [w](const char *field) { return control<QWidget>(w, field)->mapTo(w, QPoint(0, 0)).x(); };
+        QCOMPARE(left("Text5"), left("Text6"));
+        QCOMPARE(left("Text4"), left("Text6"));
+        // and it ends where the calculate button does, inside the window
+        auto right = [w](const char *control) {
+            QWidget *c = guitest::control<QWidget>(w, control);
+            return c->mapTo(w, QPoint(c->width(), 0)).x();
+        };
+        QCOMPARE(right("Text5"), right("Command2"));
+    }
+
     void expansionOfTheWorkedExamples_data() {
         QTest::addColumn<QStringList>("inputs");  // t2, t1, L
         QTest::addColumn<int>("option");

@@ -28,7 +28,6 @@ shell::RowStyle nameStyle() {
     shell::RowStyle s = shell::inputRowStyle();
     s.shadedCaption = false;
     s.field = look::song(12);
-    s.fieldWidth = 260;
     return s;
 }
 
@@ -39,19 +38,25 @@ shell::RowStyle resultStyle() {
     return s;
 }
 
-// The name box under its caption, the calculate button, and the results.
+// The name box under its caption, the calculate button, and the results. The name box starts
+// where the result boxes start and reaches as far as the button.
 Node nameButtonAndResults() {
     return customLayout([](shell::ScreenView &view, QWidget *parent) -> QLayout * {
         auto *column = new QVBoxLayout;
         column->setSpacing(8);
         auto *name = static_cast<QGridLayout *>(shell::kit::makeLayout(
-            view, rows({"Text5"}, nameStyle()).captionAbove("Text5"), parent));
+            view, rows({"Text5"}, nameStyle()).captionAbove("Text5").dressed([](QWidget *field, const shell::Control &) {
+                field->setMinimumWidth(0);
+                field->setMaximumWidth(QWIDGETSIZE_MAX);
+            }),
+            parent));
         column->addLayout(name);
         column->addWidget(shell::kit::makeWidget(view, control("Command2"), parent));
         auto *results = static_cast<QGridLayout *>(
             shell::kit::makeLayout(view, rows({"Text6", "Text4"}, resultStyle()).captionAbove("Text4"), parent));
         column->addLayout(results);
         column->addStretch(1);
+        if (QLayoutItem *caption = results->itemAtPosition(0, 0)) name->setColumnMinimumWidth(0, caption->sizeHint().width());
         return column;
     });
 }
