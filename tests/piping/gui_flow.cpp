@@ -62,6 +62,8 @@ private slots:
         Messages messages;
         QWidget *w = openFlow();
         QCOMPARE(visibleParts(w), QStringLiteral("Frame5"));
+        QCOMPARE(text(w, "Label40"), QStringLiteral("切换至\"风道\"  流量速度转换"));
+        QCOMPARE(text(w, "Label41"), QStringLiteral("切换至\"管子\"  流量速度转换"));
         const QColor opening = control<QLabel>(w, "Label1")->palette().color(QPalette::WindowText);
         for (const QString &c : clicks.split(' ')) click(w, c);
         QCOMPARE(visibleParts(w), shown);
