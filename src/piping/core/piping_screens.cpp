@@ -58,7 +58,8 @@ shell::Action sheetIn(SheetLanguage language) {
 // ---------------------------------------------------------------------------------------------
 // Flow and velocity
 
-// A failed check leaves the result as it stood.
+// A conversion's result, or its message; the converter's failure style says what a failure
+// leaves in the result.
 Outcome converted(const Conversion &c, std::string field) {
     if (!c.ok()) return Outcome::failed(c.message);
     return Outcome().set(std::move(field), c.value);
@@ -74,7 +75,8 @@ Outcome ductToFlow(const Values &v) {
     return Outcome().set("Text9", ductFlow(v.number("Text12"), v.number("Text11"), v.number("Text10")));
 }
 
-// Unlike the other three, this converter empties its velocity after any message.
+// Unlike the other three, this converter empties its velocity after any message: see its
+// failure style below.
 Outcome ductToVelocity(const Values &v) {
     return converted(ductVelocity(v.number("Text13"), v.number("Text14"), v.number("Text15")), "Text16");
 }
@@ -96,7 +98,7 @@ Outcome pairShown(bool pipe, bool emptied) {
     return o;
 }
 
-// One converter: three inputs above its button, the result below it.
+// One converter: its three inputs, its button and its result.
 struct Converter {
     const char *inputs[3][3];  // name, caption, unit
     const char *button;

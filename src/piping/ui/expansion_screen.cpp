@@ -2,7 +2,6 @@
 // calculation sheets, the calculate button and the results on the right; the sheet buttons
 // beside the decimal places; the notes below.
 #include <QGridLayout>
-#include <QLabel>
 #include <QVBoxLayout>
 
 #include "piping/ui/piping_screens.h"
