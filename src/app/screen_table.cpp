@@ -15,11 +15,8 @@
 #include "machinery/core/machinery_screens.h"
 #include "machinery/ui/machinery_screens.h"
 #include "machinery/ui/thread_page.h"
-#include "piping/ui/branch_screen.h"
-#include "piping/ui/expansion_screen.h"
-#include "piping/ui/flow_screen.h"
-#include "piping/ui/orifice_screen.h"
-#include "piping/ui/sleeve_screen.h"
+#include "piping/core/piping_screens.h"
+#include "piping/ui/piping_screens.h"
 #include "sections/ui/section_screens.h"
 #include "shell/ui/info_pages.h"
 #include "shell/ui/kit.h"
@@ -65,17 +62,17 @@ const ScreenEntry kScreens[] = {
     // the main menu: entries 1 to 12 in its left column, 13 to 21 in its right
     {"体积计算", kMain, makeVolumeMenu, {kMain, "Label14", "1、体积计算", 0}},
     {"重量计算", kMain, makeWeightMenu, {kMain, "Label3", "2、重量计算", 1}},
-    {"管子膨胀量计算", kMain, piping::makeExpansionScreen, {kMain, "Label4", "3、管子膨胀量计算", 2}},
-    {"流量速度转换", kMain, piping::makeFlowScreen, {kMain, "Label5", "4、流量、速度转换计算", 3}},
+    {"管子膨胀量计算", kMain, described<piping::expansionScreen, piping::expansionLayout>, {kMain, "Label4", "3、管子膨胀量计算", 2}},
+    {"流量速度转换", kMain, described<piping::flowScreen, piping::flowLayout>, {kMain, "Label5", "4、流量、速度转换计算", 3}},
     {"万年历计算", kMain, described<tools::calendarScreen, tools::calendarLayout>, {kMain, "Label6", "5、万年历计算", 4}},
     {"挠度计算", kMain, described<machinery::deflectionScreen, machinery::deflectionLayout>, {kMain, "Label7", "6、拉线挠度计算", 5}},
     {"货油加热系统计算", kMain, makeHeatingMenu, {kMain, "Label8", "7、货油加热系统计算", 6}},
-    {"节流孔板计算", kMain, piping::makeOrificeScreen, {kMain, "Label9", "8、节流孔板计算", 7}},
+    {"节流孔板计算", kMain, described<piping::orificeScreen, piping::orificeLayout>, {kMain, "Label9", "8、节流孔板计算", 7}},
     {"绝热计算", kMain, makeInsulationMenu, {kMain, "Label11", "9、绝热计算", 8}},
-    {"支管合并管径计算", kMain, piping::makeBranchScreen, {kMain, "Label12", "10、支管合并管径计算", 9}},
+    {"支管合并管径计算", kMain, described<piping::branchScreen, piping::branchLayout>, {kMain, "Label12", "10、支管合并管径计算", 9}},
     {"科学计算器", kMain, tools::makeCalculatorScreen, {kMain, "Label13", "11、科学计算器", 10}},
     {"版体信息", kNone, shell::makeAboutPage, {kMain, "Label15", "12、版本信息", 11}},
-    {"焊接直通套管选择", kMain, piping::makeSleeveScreen, {kMain, "Label16", "13、焊接直通套管选择", 12}},
+    {"焊接直通套管选择", kMain, described<piping::sleeveScreen, piping::sleeveLayout>, {kMain, "Label16", "13、焊接直通套管选择", 12}},
     {"螺栓扭力计算", kMain, described<machinery::boltScreen, machinery::boltLayout>, {kMain, "Label17", "14、螺栓扭力计算", 13}},
     {"通风风量计算", kMain, makeVentilationMenu, {kMain, "Label18", "15、通风风量计算", 14}},
     {"轴系轴径计算", kMain, described<machinery::shaftScreen, machinery::shaftLayout>, {kMain, "Label19", "16、轴系轴径计算", 15}},

@@ -108,7 +108,9 @@ private slots:
                 QCOMPARE(shownText(made), qs(opening.text(c.name)));
             }
             if (c.action.kind == hanhai::shell::Action::Back) QCOMPARE(shownText(made), qs(hanhai::shell::backCaption(screen.back)));
-            if (made->isVisibleTo(w) == opening.isHidden(c.name)) QFAIL(qPrintable(qs(c.name) + QStringLiteral(" shown wrongly")));
+            // Shown or hidden as opening leaves it (a control in a hidden frame goes with its frame).
+            if (made->isVisibleTo(made->parentWidget()) == opening.isHidden(c.name))
+                QFAIL(qPrintable(qs(c.name) + QStringLiteral(" shown wrongly")));
         }
 
         // Fixed in size and centred on the screen.

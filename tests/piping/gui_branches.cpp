@@ -1,5 +1,5 @@
-// Branch pipe merging through its real window: the branch-count selector and its rows, the
-// header bore and the standard size chosen for it, and the messages.
+// Branch pipe merging through its real window: the branch-count list, picked or typed, and the
+// rows it shows.
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -9,8 +9,6 @@
 using namespace guitest;
 
 namespace {
-
-const QString kTooLarge = QStringLiteral("总管通径大于400，不推荐此合并方式   ");
 
 QString entry(qsizetype n) { return QStringLiteral("%1根支管汇总一根总管").arg(n); }
 QString branch(int k) { return QStringLiteral("Text1(%1)").arg(k); }
@@ -38,13 +36,6 @@ void typeCount(QWidget *w, const QString &typed) {  // into the selector's edit:
     typeText(control<QComboBox>(w, "Combo1")->lineEdit(), typed);
 }
 
-void enterBranches(QWidget *w, const QStringList &bores) {
-    if (bores.size() > 2) pick(w, "Combo1", entry(bores.size()));
-    for (int k = 0; k < bores.size(); ++k) type(w, branch(k), bores[k]);
-}
-
-QString results(QWidget *w) { return text(w, "Text2") + '|' + text(w, "Text3"); }
-
 }  // namespace
 
 class BranchScreen : public QObject {
@@ -53,65 +44,29 @@ class BranchScreen : public QObject {
 private slots:
     void cleanup() { closeAll(); }
 
-    void pickingACountShowsThatManyEmptyRows_data() {
+    // The bores, the sizes, the messages and what a pick empties are played in
+    // tests/piping/examples/branches.txt; the window stacks the rows it shows.
+    void opensWithTwoRowsInTheFirstBranch() {
+        QWidget *w = openBranches();
+        QCOMPARE(shownRows(w), 2);
+        QCOMPARE(w->focusWidget(), control<QWidget>(w, branch(0)));
+        QCOMPARE(control<QComboBox>(w, "Combo1")->count(), 9);
+        click(w, "Command4");
+        QCOMPARE(openWindowNames(), QStringList{QStringLiteral("主菜单")});
+    }
+
+    void pickingACountShowsThatManyRows_data() {
         QTest::addColumn<int>("n");
         for (int n = 2; n <= 10; ++n) QTest::addRow("%d", n) << n;
     }
-    void pickingACountShowsThatManyEmptyRows() {
+    void pickingACountShowsThatManyRows() {
         QFETCH(int, n);
         QWidget *w = openBranches();
-        QCOMPARE(control<QComboBox>(w, "Combo1")->currentText(), entry(2));
-        QCOMPARE(control<QComboBox>(w, "Combo1")->itemText(n - 2), entry(n));
-        QCOMPARE(shownRows(w), 2);
-        QCOMPARE(text(w, QStringLiteral("Label1(%1)").arg(n - 1)), QStringLiteral("支管%1通径DN%1：").arg(n));
-        enterBranches(w, QStringList(10, "20"));
-        click(w, "Command2");
-        QCOMPARE(results(w), QStringLiteral("63.25|65"));
+        pick(w, "Combo1", entry(10));
         pick(w, "Combo1", entry(n));
         QCOMPARE(shownRows(w), n);
-        for (int k = 0; k < 10; ++k) QCOMPARE(text(w, branch(k)), QString());
-        QCOMPARE(results(w), QStringLiteral("|"));
-    }
-
-    void theHeaderOfTheBranches_data() {
-        QTest::addColumn<QStringList>("bores");
-        QTest::addColumn<QString>("shown");  // Text2|Text3, which showed "1|2" before
-        QTest::addColumn<QString>("message");
-        QTest::newRow("three of 50") << QStringList{"50", "50", "50"} << "86.60|100" << "";
-        QTest::newRow("two of 32") << QStringList{"32", "32"} << "45.25|50" << "";
-        QTest::newRow("40 and 30: exactly 50") << QStringList{"40", "30"} << "50.00|50" << "";
-        QTest::newRow("50.3 goes up") << QStringList{"50.3"} << "50.30|65" << "";
-        QTest::newRow("4.9 goes up") << QStringList{"4.9"} << "4.90|6" << "";
-        QTest::newRow("0.9 goes up") << QStringList{"", "0.9"} << "0.90|4" << "";
-        QTest::newRow("all empty") << QStringList{} << "0.00|0" << "";
-        QTest::newRow("two of 300") << QStringList{"300", "300"} << "424.26|0" << kTooLarge;
-        QTest::newRow("400.5") << QStringList{"400.5"} << "400.50|0" << kTooLarge;
-        QTest::newRow("ten of 100") << QStringList(10, "100") << "316.23|350" << "";
-        QTest::newRow("leading numbers") << QStringList{"30mm", "abc", "4e1"} << "50.00|50" << "";
-        QTest::newRow("overflow") << QStringList{"1e200"} << "|" << QStringLiteral("计算结果无效，请检查输入的数据");
-    }
-    void theHeaderOfTheBranches() {
-        QFETCH(QStringList, bores);
-        QFETCH(QString, shown);
-        QFETCH(QString, message);
-        Messages messages;
-        QWidget *w = openBranches();
-        enterBranches(w, bores);
-        control<QLineEdit>(w, "Text2")->setText("1");
-        control<QLineEdit>(w, "Text3")->setText("2");
-        click(w, "Command2");
-        QCOMPARE(results(w), shown);
-        QCOMPARE(messages.texts, message.isEmpty() ? QStringList() : QStringList{message});
-    }
-
-    void thePromptTypedIntoTheSelectorEmptiesBothResults() {
-        Messages messages;
-        QWidget *w = openBranches();
-        enterBranches(w, {"300", "300"});
-        typeCount(w, QStringLiteral("请选择支管的数量"));
-        click(w, "Command2");
-        QCOMPARE(messages.texts, (QStringList{kTooLarge, QStringLiteral("请先选择支管的数量")}));
-        QCOMPARE(results(w), QStringLiteral("|"));
+        for (int k = 1; k < n; ++k)
+            QVERIFY(control<QWidget>(w, branch(k))->mapTo(w, QPoint()).y() > control<QWidget>(w, branch(k - 1))->mapTo(w, QPoint()).y());
     }
 
     void aTypedCountIsNoPick_data() {
@@ -132,16 +87,6 @@ private slots:
         typeCount(w, entry(7));  // and so does picking the entry just typed
         pick(w, "Combo1", entry(7));
         QCOMPARE(shownRows(w), 7);
-    }
-
-    void clearKeepsTheCountAndItsRows() {
-        QWidget *w = openBranches();
-        enterBranches(w, {"50", "50", "50", "50"});
-        click(w, "Command2");
-        click(w, "Command1");
-        QCOMPARE(text(w, branch(3)) + results(w), QStringLiteral("|"));
-        QCOMPARE(shownRows(w), 4);
-        QCOMPARE(control<QComboBox>(w, "Combo1")->currentText(), entry(4));
     }
 };
 

@@ -88,71 +88,30 @@ class Expansion : public QObject {
 private slots:
     void cleanup() { closeAll(); }
 
-    void opensBlankWithTheNameAndTwoDecimals() {
+    // What the fields show is played in tests/piping/examples/expansion.txt.
+    void opensWithTwoOfThreeDecimalsInTheFirstField() {
         QWidget *w = openExpansion();
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QStringLiteral("管子膨胀量计算"));
-        for (const char *f : {"Text1", "Text2", "Text3", "Text4", "Text6"}) QCOMPARE(text(w, f), QString());
-        QCOMPARE(text(w, "Text5"), QStringLiteral("1100TUE-9排气管"));
         QCOMPARE(text(w, "Label10"), QStringLiteral("膨胀量值小数位数"));
         QVERIFY(control<QRadioButton>(w, "Option2")->isChecked());
         QVERIFY(!w->findChild<QRadioButton *>("Option4"));
         QCOMPARE(w->focusWidget(), w->findChild<QWidget *>("Text1"));
-    }
-
-    void expansionOfTheWorkedExamples_data() {
-        QTest::addColumn<QStringList>("inputs");  // t2, t1, L
-        QTest::addColumn<int>("option");
-        QTest::addColumn<QString>("dt");
-        QTest::addColumn<QString>("dL");
-        QTest::newRow("300/-20/10") << QStringList{"300", "-20", "10"} << 2 << "320" << "41.16";
-        QTest::newRow("one decimal") << QStringList{"300", "-20", "10"} << 1 << "320" << "41.2";
-        QTest::newRow("three decimals") << QStringList{"300", "-20", "10"} << 3 << "320" << "41.162";
-        QTest::newRow("100/20/6") << QStringList{"100", "20", "6"} << 2 << "80" << "5.57";
-        QTest::newRow("all empty") << QStringList{"", "", ""} << 2 << "0" << "0.00";
-        QTest::newRow("t2 below t1") << QStringList{"20", "100", "6"} << 3 << "-80" << "-5.164";
-    }
-    void expansionOfTheWorkedExamples() {
-        QFETCH(QStringList, inputs);
-        QFETCH(int, option);
-        QFETCH(QString, dt);
-        QFETCH(QString, dL);
-        Messages messages;
-        QWidget *w = openExpansion();
-        fill(w, inputs[0], inputs[1], inputs[2]);
-        if (option != 2) click(w, QStringLiteral("Option%1").arg(option));
-        click(w, "Command2");
-        QCOMPARE(text(w, "Text6"), dt);
-        QCOMPARE(text(w, "Text4"), dL);
-        QVERIFY(messages.texts.isEmpty());
-    }
-
-    void anOptionRecomputesAndClearKeepsTheName() {
-        QWidget *w = openExpansion();
-        fill(w, "300", "-20", "10");
-        click(w, "Command2");
-        type(w, "Text3", "20");
-        click(w, "Option3");
-        QCOMPARE(text(w, "Text4"), QStringLiteral("82.324"));
-        type(w, "Text5", "40000CDWT-1/2排气管");
-        click(w, "Command6");
-        for (const char *f : {"Text1", "Text2", "Text3", "Text4", "Text6"}) QCOMPARE(text(w, f), QString());
-        QCOMPARE(text(w, "Text5"), QStringLiteral("40000CDWT-1/2排气管"));
-        QVERIFY(control<QRadioButton>(w, "Option3")->isChecked());
         click(w, "Command1");
         QCOMPARE(openWindowNames(), QStringList{QStringLiteral("主菜单")});
     }
 
-    void anOverflowIsReportedAndShowsNothing() {
-        Messages messages;
+    void theNameBoxLinesUpWithTheResultBoxes() {
         QWidget *w = openExpansion();
-        fill(w, "300", "-20", "10");
-        click(w, "Command2");
-        fill(w, "1e200", "-1e200", "1");
-        click(w, "Command2");
-        QCOMPARE(messages.takeOne(), QStringLiteral("计算结果无效，请检查输入的数据"));
-        QCOMPARE(text(w, "Text4"), QString());
-        QCOMPARE(text(w, "Text6"), QString());
+        auto left = [w](const char *field) { return control<QWidget>(w, field)->mapTo(w, QPoint(0, 0)).x(); };
+        QCOMPARE(left("Text5"), left("Text6"));
+        QCOMPARE(left("Text4"), left("Text6"));
+        // and it ends where the calculate button does, inside the window
+        auto right = [w](const char *control) {
+            QWidget *c = guitest::control<QWidget>(w, control);
+            return c->mapTo(w, QPoint(c->width(), 0)).x();
+        };
+        QCOMPARE(right("Text5"), right("Command2"));
     }
 
     void bothSheetsHoldTheScreensTexts() {

@@ -1,5 +1,5 @@
-// The orifice plate through its real window: both directions, the experimental data as the user
-// edits them, and the messages in the order they reach the user.
+// The orifice plate through its real window: the results and the messages in the order they
+// reach the user, the formula with its tooltip, the focus and Enter.
 #include <QLabel>
 
 #include "shell/start.h"
@@ -52,19 +52,21 @@ class OrificeScreen : public QObject {
 private slots:
     void cleanup() { closeAll(); }
 
-    void opensWithTheExperimentalDataAndBlankFields() {
+    // The values, the messages and the formula are played in tests/piping/examples/orifice.txt;
+    // the window shows in what order the user meets them.
+    void opensInThePipesDiameterWithEnterOnTheLoss() {
         QWidget *w = openOrifice();
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QStringLiteral("节流孔板计算"));
         QCOMPARE(text(w, "Label1"), QStringLiteral("节 流 孔 板 计 算"));
-        QStringList data, fields;
-        for (const char *array : {"Text1(%1)", "Text2(%1)"})
-            for (int i = 0; i < 6; ++i) data << text(w, QString::fromLatin1(array).arg(i));
-        QCOMPARE(data.join(' '), QStringLiteral("0.3 0.4 0.5 0.6 0.7 0.8 260 90 28 12 4 1.3"));
-        for (int i = 3; i <= 10; ++i) fields << text(w, QStringLiteral("Text%1").arg(i));
-        QCOMPARE(fields.join(QString()), QString());
         QVERIFY(!formulaLabel(w)->isVisible());
         QCOMPARE(w->focusWidget(), w->findChild<QWidget *>("Text3"));
+        fill(w, {"Text3", "Text4", "Text5", "Text10", "Text8", "Text7"}, {"100", "50", "50", "100", "50", "0.5"});
+        QTest::keyClick(control<QLineEdit>(w, "Text8"), Qt::Key_Return);  // in either frame
+        QCOMPARE(text(w, "Text6"), QStringLiteral("4.521"));
+        QCOMPARE(text(w, "Text9"), QString());
+        click(w, "Command4");
+        QCOMPARE(openWindowNames(), QStringList{QStringLiteral("主菜单")});
     }
 
     void pressureLossInTheOrderTheUserSeesIt_data() {
@@ -97,7 +99,7 @@ private slots:
         QCOMPARE(trace.events, events);
         QCOMPARE(formulaLabel(w)->isVisible(), !formula.isEmpty());
         QCOMPARE(formulaLabel(w)->text(), formula);
-        QCOMPARE(text(w, "Text9"), QString());
+        QCOMPARE(formulaLabel(w)->toolTip(), formula);
     }
 
     void boreFromAPressureLossLeavesTheOtherFrame() {
@@ -108,8 +110,6 @@ private slots:
         type(w, "Text8", "");  // no flow: nothing is checked, the bore is no number
         click(w, "Command1");
         QCOMPARE(trace.events, (QStringList{"Text9=73.677", kInvalid, "Text9= "}));
-        QCOMPARE(text(w, "Text6"), QString());
-        QVERIFY(!formulaLabel(w)->isVisible());
     }
 };
 

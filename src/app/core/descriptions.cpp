@@ -6,6 +6,7 @@
 #include "heating/core/heating_screens.h"
 #include "heating/core/insulation_screens.h"
 #include "machinery/core/machinery_screens.h"
+#include "piping/core/piping_screens.h"
 #include "steel/core/steel_screens.h"
 #include "tools/core/calendar_screen.h"
 
@@ -57,6 +58,12 @@ const Description kDescriptions[] = {
     {"电缆盒估算", cabling::boxScreen},
 
     {"万年历计算", tools::calendarScreen},
+
+    {"管子膨胀量计算", piping::expansionScreen},
+    {"流量速度转换", piping::flowScreen},
+    {"支管合并管径计算", piping::branchScreen},
+    {"节流孔板计算", piping::orificeScreen},
+    {"焊接直通套管选择", piping::sleeveScreen},
 };
 
 }  // namespace

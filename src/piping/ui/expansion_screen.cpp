@@ -1,28 +1,19 @@
-// Pipe thermal expansion, with its calculation sheet in Chinese or English.
-#include "piping/ui/expansion_screen.h"
-
+// Pipe thermal expansion: the temperatures and the length on the left; the name for the
+// calculation sheets, the calculate button and the results on the right; the sheet buttons
+// beside the decimal places; the notes below.
 #include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
-#include "piping/core/expansion.h"
-#include "report/ui/export.h"
-#include "shell/ui/calculator.h"
+#include "piping/ui/piping_screens.h"
+#include "shell/ui/kit.h"
 #include "shell/ui/look.h"
-#include "shell/ui/places_group.h"
 
 namespace hanhai::piping {
 
 namespace {
 
+using namespace shell::layout;
 namespace look = shell::look;
-using shell::number;
-using shell::result;
-
-const QString kName = QStringLiteral("管子膨胀量计算");
 
 const QStringList kNotes = {
     QStringLiteral("1、公式引用于国防工业出版社《船舶设计实用手册》轮机分册，第631页"),
@@ -32,77 +23,59 @@ const QStringList kNotes = {
     QStringLiteral("5、要用英文导出管子名必须用英文填写如“1100TUE -9 VENT-PIPE”，“40000CDWT-1/2 VENT-PIPE”"),
 };
 
-shell::Outcome expansion(const shell::Fields &f) {
-    const Expansion e = pipeExpansion(f.number("Text1"), f.number("Text2"), f.number("Text3"));
-    return shell::Outcome().set("Text6", e.dt).set("Text4", e.dL);
+shell::RowStyle nameStyle() {
+    shell::RowStyle s = shell::inputRowStyle();
+    s.shadedCaption = false;
+    s.field = look::song(12);
+    return s;
+}
+
+shell::RowStyle resultStyle() {
+    shell::RowStyle s = shell::resultRowStyle();
+    s.caption = look::song(12, true);
+    s.fieldWidth = 160;
+    return s;
+}
+
+// The name box under its caption, the calculate button, and the results. The name box starts
+// where the result boxes start and reaches as far as the button.
+Node nameButtonAndResults() {
+    return customLayout([](shell::ScreenView &view, QWidget *parent) -> QLayout * {
+        auto *column = new QVBoxLayout;
+        column->setSpacing(8);
+        auto *name = static_cast<QGridLayout *>(shell::kit::makeLayout(
+            view, rows({"Text5"}, nameStyle()).captionAbove("Text5").dressed([](QWidget *field, const shell::Control &) {
+                field->setMinimumWidth(0);
+                field->setMaximumWidth(QWIDGETSIZE_MAX);
+            }),
+            parent));
+        column->addLayout(name);
+        column->addWidget(shell::kit::makeWidget(view, control("Command2"), parent));
+        auto *results = static_cast<QGridLayout *>(
+            shell::kit::makeLayout(view, rows({"Text6", "Text4"}, resultStyle()).captionAbove("Text4"), parent));
+        column->addLayout(results);
+        column->addStretch(1);
+        if (QLayoutItem *caption = results->itemAtPosition(0, 0)) name->setColumnMinimumWidth(0, caption->sizeHint().width());
+        return column;
+    });
 }
 
 }  // namespace
 
-QWidget *makeExpansionScreen() {
-    auto *s = new shell::CalculatorScreen(kName, kName, look::kPipingBackground, expansion);
-    s->setFailure(shell::Failure::Blank);
-    auto exportSheet = [s](SheetLanguage language) {
-        report::exportSheet(s, kName, expansionSheet(language, s->fields().texts()));
+shell::Layout expansionLayout(const shell::Screen &) {
+    shell::Layout l;
+    l.background = look::kPipingBackground;
+    l.body = {
+        line({column({rows({"Text1", "Text2", "Text3"}, shell::inputRowStyle()).spacedVertically(12), stretch(1)}),
+              nameButtonAndResults()},
+             24),
+        line({places(QStringLiteral("膨胀量值小数位数")), stretch(1),
+              grid({control("Command4").at(0, 0), control("Command5").at(0, 1), control("Command6").at(1, 0, 1, 2)})}),
+        note("Frame1", "Label7", kNotes),
+        stretch(1),
+        backAndExit("Command1", "Command3"),
     };
-
-    QVBoxLayout *root = s->titledColumn(kName);
-
-    auto *body = new QHBoxLayout;
-    body->setSpacing(24);
-    root->addLayout(body);
-
-    // Left: the three temperatures and the length, and the decimal places of ΔL.
-    auto *left = new QVBoxLayout;
-    QGridLayout *inputs = s->addRows(s,
-                                     {number("Text1", "t2--管子的最高温度", "℃"), number("Text2", "t1--管子的最低温度", "℃"),
-                                      number("Text3", "L--管子的计算长度", "m")},
-                                     shell::inputRowStyle());
-    inputs->setVerticalSpacing(12);
-    left->addLayout(inputs);
-    left->addStretch(1);
-    body->addLayout(left);
-
-    // Right: the name for the sheet's title, the calculate button and the results.
-    auto *right = new QVBoxLayout;
-    right->setSpacing(8);
-    shell::RowStyle name = shell::inputRowStyle();
-    name.shadedCaption = false;
-    name.fieldWidth = 260;
-    name.field = look::song(12);
-    right->addLayout(s->addRows(s, {captionAbove(shell::text("Text5", " 船名+管子名称", QStringLiteral("1100TUE-9排气管")))}, name));
-    right->addWidget(s->addCalculateButton("Command2"));
-    shell::RowStyle out = shell::resultRowStyle();
-    out.caption = look::song(12, true);
-    out.fieldWidth = 160;
-    right->addLayout(s->addRows(
-        s, {result("Text6", "△t--温差", "℃", shell::general()), captionAbove(result("Text4", "               △L--膨胀量", "mm"))},
-        out));
-    right->addStretch(1);
-    body->addLayout(right);
-
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(s->addPlaces(3, shell::Places::Two, QStringLiteral("膨胀量值小数位数")));
-    buttons->addStretch(1);
-    auto *sheets = new QGridLayout;
-    sheets->addWidget(s->addButton("Command4", QStringLiteral("中文导出EXCEL"), [=] { exportSheet(SheetLanguage::Chinese); }), 0, 0);
-    sheets->addWidget(
-        s->addButton("Command5", QStringLiteral("EXPORT EXCEL IN ENGLISH"), [=] { exportSheet(SheetLanguage::English); }), 0, 1);
-    sheets->addWidget(s->addClearButton("Command6", QStringLiteral("清 除 计 算 数 据")), 1, 0, 1, 2);
-    buttons->addLayout(sheets);
-    root->addLayout(buttons);
-
-    QGroupBox *note = s->addFrame("Frame1", QStringLiteral("说明"));
-    auto *nl = new QVBoxLayout(note);
-    QLabel *notes = look::label(note, QStringLiteral("Label7"), kNotes.join(QLatin1Char('\n')), look::song(10.5));
-    notes->setWordWrap(true);
-    nl->addWidget(notes);
-    root->addWidget(note);
-    root->addStretch(1);
-
-    root->addLayout(s->makeBackAndExitRow(QStringLiteral("Command1"), QStringLiteral("Command3")));
-    s->finish();
-    return s;
+    return l;
 }
 
 }  // namespace hanhai::piping

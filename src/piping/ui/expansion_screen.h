@@ -1,9 +1,0 @@
-#pragma once
-
-class QWidget;
-
-namespace hanhai::piping {
-
-QWidget *makeExpansionScreen();  // 管子膨胀量计算
-
-}  // namespace hanhai::piping
