@@ -19,6 +19,7 @@
 #include "piping/ui/orifice_screen.h"
 #include "piping/ui/flow_screen.h"
 #include "piping/ui/sleeve_screen.h"
+#include "sections/core/section_screens.h"
 #include "sections/ui/section_screens.h"
 #include "shell/ui/kit.h"
 #include "shell/ui/info_pages.h"
@@ -27,6 +28,7 @@
 #include "steel/ui/steel_screens.h"
 #include "tools/ui/calculator_screen.h"
 #include "tools/ui/calendar_screen.h"
+#include "ventilation/core/ventilation_screens.h"
 #include "ventilation/ui/engine_room_screen.h"
 #include "ventilation/ui/cabin_screens.h"
 #include "ventilation/ui/heat_loss_pages.h"
@@ -105,9 +107,9 @@ const ScreenEntry kScreens[] = {
     {"货油加热系统计算热油", kMain, heating::makeThermalOilHeatingScreen},
     {"管子绝热包扎计算", kMain, heating::makePipeInsulationScreen},
     {"舱柜绝热包扎计算", kMain, heating::makeTankInsulationScreen},
-    {"舱室通风风量计算", kMain, ventilation::makeRegularCabinScreen},
-    {"不舱室通风风量计算", kMain, ventilation::makeIrregularCabinScreen},
-    {"机舱通风风量计算", kMain, ventilation::makeEngineRoomScreen},
+    {"舱室通风风量计算", kMain, described<ventilation::regularCabinScreen, ventilation::regularCabinLayout>},
+    {"不舱室通风风量计算", kMain, described<ventilation::irregularCabinScreen, ventilation::irregularCabinLayout>},
+    {"机舱通风风量计算", kMain, described<ventilation::engineRoomScreen, ventilation::engineRoomLayout>},
     {"螺栓扭力计算", kMain, machinery::makeBoltScreen},
     {"轴系轴径计算", kMain, machinery::makeShaftScreen},
     {"柴油机转速计算", kMain, machinery::makeEngineSpeedScreen},
@@ -117,8 +119,8 @@ const ScreenEntry kScreens[] = {
     {"电缆框估算", kMain, cabling::makeFrameScreen},
     {"电缆筒估算", kMain, cabling::makeTubeScreen},
     {"电缆盒估算", kMain, cabling::makeBoxScreen},
-    {"T型材模数惯性计算", kMain, sections::makeTSectionScreen},
-    {"槽型舱壁剖面模数惯性矩计算", kMain, sections::makeCorrugationScreen},
+    {"T型材模数惯性计算", kMain, described<sections::tSectionScreen, sections::tSectionLayout>},
+    {"槽型舱壁剖面模数惯性矩计算", kMain, described<sections::corrugationScreen, sections::corrugationLayout>},
     {"万年历计算", kMain, tools::makeCalendarScreen},
     {"科学计算器", kMain, tools::makeCalculatorScreen},
 };

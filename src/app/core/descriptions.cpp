@@ -2,7 +2,9 @@
 
 #include "geometry/core/volume_screens.h"
 #include "geometry/core/weight_screens.h"
+#include "sections/core/section_screens.h"
 #include "steel/core/steel_screens.h"
+#include "ventilation/core/ventilation_screens.h"
 
 namespace hanhai::app {
 
@@ -34,6 +36,12 @@ const Description kDescriptions[] = {
     {"不等边角钢重量计算", steel::unequalAngleScreen},
     {"球扁钢重量计算", steel::bulbFlatScreen},
     {"方钢重量计算", steel::squareBarScreen},
+
+    {"舱室通风风量计算", ventilation::regularCabinScreen},
+    {"不舱室通风风量计算", ventilation::irregularCabinScreen},
+    {"机舱通风风量计算", ventilation::engineRoomScreen},
+    {"T型材模数惯性计算", sections::tSectionScreen},
+    {"槽型舱壁剖面模数惯性矩计算", sections::corrugationScreen},
 };
 
 }  // namespace
