@@ -50,11 +50,12 @@ Node group(const char *name, const QString &title, Nodes lines) {
     return frame(name, title, column(std::move(lines), 3).withMargins({8, 2, 8, 4})).keepingPlace();
 }
 
-// A "<查表>" link beside a field of the first line, opening a chart over the screen.
+// A "<查表>" link beside a field of a line (its grid has one row), opening a chart over the screen.
 Node chartLink(const char *name, int column) {
     return control(name).withFont(look::song(10)).coloured(kLinkBlue).keepingPlace().at(0, column);
 }
 
+// A hint in dark red at the end of a line.
 Node remark(const char *name, const QString &words, int column) {
     return text(name, words, look::song(9.5), look::kDarkRed).keepingPlace().at(0, column);
 }
