@@ -17,6 +17,7 @@
 #include "machinery/ui/thread_page.h"
 #include "piping/core/piping_screens.h"
 #include "piping/ui/piping_screens.h"
+#include "sections/core/section_screens.h"
 #include "sections/ui/section_screens.h"
 #include "shell/ui/info_pages.h"
 #include "shell/ui/kit.h"
@@ -26,6 +27,7 @@
 #include "tools/core/calendar_screen.h"
 #include "tools/ui/calculator_screen.h"
 #include "tools/ui/calendar_screen.h"
+#include "ventilation/core/ventilation_screens.h"
 #include "ventilation/ui/cabin_screens.h"
 #include "ventilation/ui/engine_room_screen.h"
 #include "ventilation/ui/heat_loss_pages.h"
@@ -115,14 +117,14 @@ const ScreenEntry kScreens[] = {
     {"货油加热系统计算热油", kMain, described<heating::thermalOilHeatingScreen, heating::thermalOilHeatingLayout>, {kHeating, "Label3", "  2、用热媒油加热货油", 1}},
     {"管子绝热包扎计算", kMain, described<heating::pipeInsulationScreen, heating::pipeInsulationLayout>, {kInsulation, "Label2", "  1、管子绝热包扎计算", 0}},
     {"舱柜绝热包扎计算", kMain, described<heating::tankInsulationScreen, heating::tankInsulationLayout>, {kInsulation, "Label3", "  2、舱柜绝热包扎计算", 1}},
-    {"机舱通风风量计算", kMain, ventilation::makeEngineRoomScreen, {kVentilation, "Label2", "1、机舱通风风量计算", 0}},
-    {"舱室通风风量计算", kMain, ventilation::makeRegularCabinScreen, {kVentilation, "Label3", "2、规则舱室通风风量计算", 1}},
-    {"不舱室通风风量计算", kMain, ventilation::makeIrregularCabinScreen, {kVentilation, "Label4", "3、不规则舱室通风风量计算", 2}},
+    {"机舱通风风量计算", kMain, described<ventilation::engineRoomScreen, ventilation::engineRoomLayout>, {kVentilation, "Label2", "1、机舱通风风量计算", 0}},
+    {"舱室通风风量计算", kMain, described<ventilation::regularCabinScreen, ventilation::regularCabinLayout>, {kVentilation, "Label3", "2、规则舱室通风风量计算", 1}},
+    {"不舱室通风风量计算", kMain, described<ventilation::irregularCabinScreen, ventilation::irregularCabinLayout>, {kVentilation, "Label4", "3、不规则舱室通风风量计算", 2}},
     {"电缆框估算", kMain, described<cabling::frameScreen, cabling::frameLayout>, {kFittings, "Label2", "1、电缆框估算--用于非水密水平贯穿电缆", 0}},
     {"电缆筒估算", kMain, described<cabling::tubeScreen, cabling::tubeLayout>, {kFittings, "Label3", "2、电缆筒估算--用于水密垂直贯穿电缆", 1}},
     {"电缆盒估算", kMain, described<cabling::boxScreen, cabling::boxLayout>, {kFittings, "Label4", "3、电缆盒估算--用于水密水平贯穿电缆", 2}},
-    {"T型材模数惯性计算", kMain, sections::makeTSectionScreen, {kSections, "Label2", "1、T型材连同带板的剖面模数惯性矩计算", 0}},
-    {"槽型舱壁剖面模数惯性矩计算", kMain, sections::makeCorrugationScreen, {kSections, "Label3", "2、槽型舱壁剖面模数惯性矩计算", 1}},
+    {"T型材模数惯性计算", kMain, described<sections::tSectionScreen, sections::tSectionLayout>, {kSections, "Label2", "1、T型材连同带板的剖面模数惯性矩计算", 0}},
+    {"槽型舱壁剖面模数惯性矩计算", kMain, described<sections::corrugationScreen, sections::corrugationLayout>, {kSections, "Label3", "2、槽型舱壁剖面模数惯性矩计算", 1}},
 
     // reference pages, opened over the screen that asks for them
     {"常用螺纹规格", kNone, machinery::makeThreadPage},

@@ -113,11 +113,12 @@ private slots:
                 QFAIL(qPrintable(qs(c.name) + QStringLiteral(" shown wrongly")));
         }
 
-        // Fixed in size and centred on the screen.
+        // Fixed in size, and centred on the screen where it fits on it.
         QCOMPARE(w->minimumSize(), w->maximumSize());
         QVERIFY(w->width() >= 700 && w->height() >= 580);
-        const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
-        QVERIFY((w->frameGeometry().center() - centre).manhattanLength() <= 2);
+        const QRect screenArea = QGuiApplication::primaryScreen()->availableGeometry();
+        if (screenArea.width() >= w->frameGeometry().width() && screenArea.height() >= w->frameGeometry().height())
+            QVERIFY((w->frameGeometry().center() - screenArea.center()).manhattanLength() <= 2);
 
         // The tab order is the description's, the back and exit buttons last.
         QStringList expected, chain;

@@ -1,5 +1,6 @@
 // The T-section and corrugated bulkhead screens through their real windows, opened from the
-// section-properties menu, and their sketches.
+// section-properties menu: how they look, the way the focus goes, the way back, and their
+// sketches. What they calculate is in tests/sections/examples/sections.txt.
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -17,8 +18,6 @@ namespace {
 
 const QString kTee = QStringLiteral("T型材模数惯性计算");
 const QString kCorrugation = QStringLiteral("槽型舱壁剖面模数惯性矩计算");
-const QString kRefused = QStringLiteral("输入的计算参数有误，请检查后重输或修改");
-const QString kInvalid = QStringLiteral("计算结果无效，请检查输入的数据");
 
 QWidget *openSection(const QString &screen) {
     click(hanhai::shell::openStartWindow(), QStringLiteral("Label24"));
@@ -74,19 +73,15 @@ class Sections : public QObject {
 private slots:
     void cleanup() { closeAll(); }
 
-    void opensBlankWithItsFieldsInScreenOrder_data() {
+    void opensWithItsFieldsInScreenOrder_data() {
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("title");
-        QTest::addColumn<QStringList>("captions");
-        QTest::newRow("T-section") << kTee << QStringLiteral("T型材连同带板的剖面模数惯性矩计算")
-                                   << QStringList{"W1-面板宽度", "t1-面板厚度", "H-腹板高度", "B-腹板厚度", "W2-带板宽度", "t2-带板厚度"};
-        QTest::newRow("corrugation") << kCorrugation << QStringLiteral("槽形舱壁剖面模数惯性矩计算")
-                                     << QStringList{"A-槽形平面部份宽度", "B-槽形斜面部份宽度", "Dw-槽形深度", "t-槽形舱壁板厚度"};
+        QTest::newRow("T-section") << kTee << QStringLiteral("T型材连同带板的剖面模数惯性矩计算");
+        QTest::newRow("corrugation") << kCorrugation << QStringLiteral("槽形舱壁剖面模数惯性矩计算");
     }
-    void opensBlankWithItsFieldsInScreenOrder() {
+    void opensWithItsFieldsInScreenOrder() {
         QFETCH(QString, screen);
         QFETCH(QString, title);
-        QFETCH(QStringList, captions);
         QWidget *w = openSection(screen);
         QCOMPARE(w->windowTitle(), title);
         QCOMPARE(text(w, "Label1"), title);
@@ -95,15 +90,12 @@ private slots:
                  qPrintable(QStringLiteral("%1 x %2").arg(w->width()).arg(w->height())));
         QVERIFY(!w->findChild<QRadioButton *>());  // results are always unrounded
 
-        for (const QString &caption : captions + QStringList{"剖面模数W：", "惯性矩I："}) QVERIFY2(labelWithText(w, caption), qPrintable(caption));
-        const QStringList inputs = inputsOf(screen);
-        for (const QString &f : inputs + QStringList{"Text7", "Text8"}) QCOMPARE(text(w, f), QString());
         QCOMPARE(text(w, "Label5(10)"), QStringLiteral("计算结果"));
-        QVERIFY(labelWithText(w, "cm<sup>3</sup>") && labelWithText(w, "cm<sup>4</sup>"));
+        QVERIFY(labelWithText(w, "cm<sup>3</sup>") && labelWithText(w, "cm<sup>4</sup>"));  // both figures raised
         QCOMPARE(control<QGroupBox>(w, "Frame1")->title(), QStringLiteral("图形"));
 
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Text1"));
-        for (const QString &f : inputs.mid(1) + QStringList{"Command2", "Command1", "Text7", "Text8", "Command6", "Command7"}) {
+        for (const QString &f : inputsOf(screen).mid(1) + QStringList{"Command2", "Command1", "Text7", "Text8", "Command6", "Command7"}) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget()->objectName(), f);
         }
@@ -113,57 +105,13 @@ private slots:
                      qPrintable(l->text()));
     }
 
-    // Each row follows a first answer, which a refused or overflowing input leaves in place.
-    void resultsUnroundedOrLeftAsTheyWere_data() {
-        QTest::addColumn<QString>("screen");
-        QTest::addColumn<QStringList>("inputs");
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("W");
-        QTest::addColumn<QString>("I");
-        const QString t = kTee, c = kCorrugation;
-        QTest::newRow("T-section") << t << QStringList{"100", "10", "300", "8", "500", "10"} << "" << "497.41935483871" << "11014.2857142857";
-        QTest::newRow("no web height") << t << QStringList{"100", "10", "abc", "8", "500", "10"} << kRefused << "" << "";
-        QTest::newRow("T overflow") << t << QStringList{"1e308", "1e308", "300", "8", "500", "10"} << kInvalid << "" << "";
-        QTest::newRow("corrugation") << c << QStringList{"100", "120", "200", "10"} << "" << "280" << "2800";
-        QTest::newRow("no flat part") << c << QStringList{"", "120", "200", "10"} << "" << "80" << "800";
-        QTest::newRow("no thickness") << c << QStringList{"100", "120", "200", "t"} << kRefused << "" << "";
-        QTest::newRow("only the inertia overflows") << c << QStringList{"100", "120", "1e160", "1e140"} << kInvalid << "" << "";
-    }
-    void resultsUnroundedOrLeftAsTheyWere() {
-        QFETCH(QString, screen);
-        QFETCH(QStringList, inputs);
-        QFETCH(QString, message);
-        QFETCH(QString, W);
-        QFETCH(QString, I);
-        Messages messages;
-        QWidget *w = openSection(screen);
-        const bool tee = screen == kTee;
-        fill(w, tee ? QStringList{"150", "12", "250", "10", "600", "8"} : QStringList{"250", "300", "500", "12"});
-        click(w, "Command2");
-        const QString firstW = tee ? "605.81955922865" : "2100", firstI = tee ? "10069.2536630037" : "52500";
-        QCOMPARE(text(w, "Text7"), firstW);
-        QCOMPARE(text(w, "Text8"), firstI);
-
-        fill(w, inputs);
-        click(w, "Command2");
-        QCOMPARE(messages.texts, message.isEmpty() ? QStringList{} : QStringList{message});
-        QCOMPARE(text(w, "Text7"), message.isEmpty() ? W : firstW);
-        QCOMPARE(text(w, "Text8"), message.isEmpty() ? I : firstI);
-        QCOMPARE(control<QLineEdit>(w, "Text8")->cursorPosition(), 0);
-    }
-
-    void clearEmptiesEveryFieldAndBackReopensTheMainMenu_data() { screensAndSymbols(); }
-    void clearEmptiesEveryFieldAndBackReopensTheMainMenu() {
+    void backReopensTheMainMenuAndTheScreenOpensAfresh_data() { screensAndSymbols(); }
+    void backReopensTheMainMenuAndTheScreenOpensAfresh() {
         QFETCH(QString, screen);
         QWidget *w = openSection(screen);
-        const QStringList values = screen == kTee ? QStringList{"100", "10", "300", "8", "500", "10"} : QStringList{"100", "120", "200", "10"};
-        fill(w, values);
+        fill(w, screen == kTee ? QStringList{"100", "10", "300", "8", "500", "10"} : QStringList{"100", "120", "200", "10"});
         click(w, "Command2");
-        click(w, "Command1");
-        for (const QString &f : inputsOf(screen) + QStringList{"Text7", "Text8"}) QCOMPARE(text(w, f), QString());
-
-        fill(w, values);
-        click(w, "Command2");
+        QVERIFY(!text(w, "Text7").isEmpty());
         click(w, "Command6");
         QCOMPARE(openWindowNames(), QStringList{QStringLiteral("主菜单")});
         w = openSection(screen);

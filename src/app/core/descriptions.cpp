@@ -7,8 +7,10 @@
 #include "heating/core/insulation_screens.h"
 #include "machinery/core/machinery_screens.h"
 #include "piping/core/piping_screens.h"
+#include "sections/core/section_screens.h"
 #include "steel/core/steel_screens.h"
 #include "tools/core/calendar_screen.h"
+#include "ventilation/core/ventilation_screens.h"
 
 namespace hanhai::app {
 
@@ -64,6 +66,12 @@ const Description kDescriptions[] = {
     {"支管合并管径计算", piping::branchScreen},
     {"节流孔板计算", piping::orificeScreen},
     {"焊接直通套管选择", piping::sleeveScreen},
+
+    {"舱室通风风量计算", ventilation::regularCabinScreen},
+    {"不舱室通风风量计算", ventilation::irregularCabinScreen},
+    {"机舱通风风量计算", ventilation::engineRoomScreen},
+    {"T型材模数惯性计算", sections::tSectionScreen},
+    {"槽型舱壁剖面模数惯性矩计算", sections::corrugationScreen},
 };
 
 }  // namespace

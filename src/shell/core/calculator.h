@@ -22,7 +22,7 @@ struct Calculator {
     std::optional<Control> quantity;
     std::vector<Control> results;   // shown through the decimal places
 
-    int options = 4;  // decimal-places options: 3 or 4
+    int options = 4;  // decimal-places options: 3 or 4; 0 where results have a format of their own
     Places start = Places::Unrounded;
     std::vector<std::string> optionNames;  // where not Option1, Option2 ...
     Failure failure;

@@ -167,6 +167,7 @@ QString unitMarkup(const QString &unit) {
     for (QChar c : unit) {
         if (c == QChar(0x00B3)) out += QStringLiteral("<sup>3</sup>");
         else if (c == QChar(0x00B2)) out += QStringLiteral("<sup>2</sup>");
+        else if (c == QChar(0x2074)) out += QStringLiteral("<sup>4</sup>");
         else out += QString(c).toHtmlEscaped();
     }
     return out;

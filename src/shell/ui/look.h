@@ -72,7 +72,7 @@ void shadeCaption(QLabel *caption);
 // number is never seen without its leading digits.
 void showText(QLineEdit *field, const QString &text);
 
-// Writes a unit such as "mm", "m³" or "W/(m²·K)": the small figures are raised.
+// Writes a unit such as "mm", "m³", "cm⁴" or "W/(m²·K)": the small figures are raised.
 QString unitMarkup(const QString &unit);
 
 QIcon returnArrowIcon();

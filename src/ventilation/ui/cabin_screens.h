@@ -1,10 +1,11 @@
+// The layouts of the cabin ventilation screens.
 #pragma once
 
-class QWidget;
+#include "shell/ui/layout.h"
 
 namespace hanhai::ventilation {
 
-QWidget *makeRegularCabinScreen();    // 舱室通风风量计算
-QWidget *makeIrregularCabinScreen();  // 不舱室通风风量计算
+shell::Layout regularCabinLayout(const shell::Screen &screen);    // 舱室通风风量计算
+shell::Layout irregularCabinLayout(const shell::Screen &screen);  // 不舱室通风风量计算
 
 }  // namespace hanhai::ventilation

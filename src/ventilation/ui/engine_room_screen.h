@@ -1,9 +1,10 @@
+// The layout of the engine room ventilation screen.
 #pragma once
 
-class QWidget;
+#include "shell/ui/layout.h"
 
 namespace hanhai::ventilation {
 
-QWidget *makeEngineRoomScreen();  // 机舱通风风量计算
+shell::Layout engineRoomLayout(const shell::Screen &screen);  // 机舱通风风量计算
 
 }  // namespace hanhai::ventilation
