@@ -34,6 +34,7 @@ std::vector<shell::Control> cableRows() {
         d.unitLabel = element("Label2", i);
         shell::Control c = number(count(i), {}, "根");
         c.unitLabel = element("Label3", i);
+        c.spoken = "电缆" + n + "数量";
         rows.push_back(std::move(d));
         rows.push_back(std::move(c));
     }

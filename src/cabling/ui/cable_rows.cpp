@@ -35,8 +35,6 @@ Node cableRows() {
         .dressed([counts](QWidget *field, const shell::Control &c) {
             if (!counts.contains(shell::qs(c.name))) return;
             field->setFixedWidth(62);
-            const qsizetype row = counts.indexOf(shell::qs(c.name)) + 1;
-            field->setAccessibleName(QStringLiteral("电缆%1根数").arg(row));
             QPalette p = field->palette();
             p.setColor(QPalette::Text, look::kRed);
             field->setPalette(p);

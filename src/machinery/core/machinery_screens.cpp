@@ -209,6 +209,7 @@ shell::Screen deflectionScreen() {
     c.inputs = {number("Text1", "d--钢丝直径", "mm"), number("Text2", "x--任意点到端点距离", "m"),
                 number("Text3", "L--两端点的距离", "m"), number("Text4", "G--重锤重量", "Kg")};
     c.results = {result("Text5", {}, "mm")};
+    c.results.front().spoken = "挠度值";  // the heading above it
     c.options = 3;
     c.start = shell::Places::Three;
     c.failure = shell::blankOnFailure();

@@ -178,6 +178,9 @@ struct Control {
     Action action;                     // what pressing it does
     std::string captionLabel;          // the caption's label, where the screen names it
     std::string unitLabel;             // the unit's label, where the screen names it
+    // What a screen reader reads for a field that has no caption of its own (a count beside its
+    // check box, a result under a heading); a list without a caption is read by its prompt.
+    std::string spoken;
 
     bool holdsValue() const;  // a field, list, box, option, date or written label
     bool isInput() const;     // a number, text, list, box, option or date

@@ -200,6 +200,7 @@ public:
         case Node::Kind::Drawing: {
             auto *view = new DrawingView(n.drawing, parent);
             if (n.least.isValid()) view->setMinimumSize(n.least);
+            view->setAccessibleDescription(qs(screen_.caption) + QStringLiteral("示意图"));
             return view;
         }
         case Node::Kind::Places: {
@@ -485,7 +486,8 @@ private:
     // What a screen reader reads for a field: its caption and its unit, and for an element of an
     // array under one caption its row as well ("局部损失系数ξ 第4行").
     QString spokenName(const Control &c) const {
-        QString name = qs(c.caption).simplified();
+        QString name = qs(c.caption.empty() ? c.spoken : c.caption).simplified();
+        if (name.isEmpty() && c.kind == Kind::Choice) name = qs(c.start).simplified();
         if (name.isEmpty()) return {};
         if (!c.unit.empty()) name += QLatin1Char(' ') + qs(c.unit);
         const auto open = c.name.rfind('(');
@@ -653,4 +655,3 @@ ScreenView *buildScreen(Screen screen, const Layout &layout) {
 
 }  // namespace hanhai::shell
 
-#include "moc_kit.cpp"

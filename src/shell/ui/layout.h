@@ -97,34 +97,34 @@ struct Node {
     std::function<QLayout *(ScreenView &, QWidget *parent)> makeLayout;
 
     // Modifiers, each returning the node for chaining.
-    Node &&stretched(int s = 1) && { stretch = s; return std::move(*this); }
-    Node &&aligned(Qt::Alignment a) && { alignment = a; return std::move(*this); }
-    Node &&at(int r, int c, int rs = 1, int cs = 1) && {
+    Node stretched(int s = 1) && { stretch = s; return std::move(*this); }
+    Node aligned(Qt::Alignment a) && { alignment = a; return std::move(*this); }
+    Node at(int r, int c, int rs = 1, int cs = 1) && {
         row = r, column = c, rowSpan = rs, columnSpan = cs;
         return std::move(*this);
     }
-    Node &&spaced(int s) && { spacing = s; return std::move(*this); }
-    Node &&spacedVertically(int s) && { verticalSpacing = s; return std::move(*this); }
-    Node &&withMargins(QMargins m) && { margins = m; return std::move(*this); }
-    Node &&columnWidth(int c, int w) && { columnWidths.emplace_back(c, w); return std::move(*this); }
-    Node &&columnStretch(int c, int s) && { columnStretches.emplace_back(c, s); return std::move(*this); }
-    Node &&rowHeight(int r, int h) && { rowHeights.emplace_back(r, h); return std::move(*this); }
-    Node &&inColumns(int n) && { columns = n; return std::move(*this); }
-    Node &&captionsFlushRight() && { captionsRight = true; return std::move(*this); }
-    Node &&withFont(QFont f) && { font = std::move(f); return std::move(*this); }
-    Node &&coloured(QColor c) && { colour = c; return std::move(*this); }
-    Node &&wrapped() && { wrap = true; return std::move(*this); }
-    Node &&fixedWidth(int w) && { width = w; return std::move(*this); }
-    Node &&fixedHeight(int h) && { height = h; return std::move(*this); }
-    Node &&atLeastWide(int w) && { minimumWidth = w; return std::move(*this); }
-    Node &&keepingPlace() && { keepPlace = true; return std::move(*this); }
-    Node &&textAligned(Qt::Alignment a) && { textAlignment = a; return std::move(*this); }
-    Node &&withTip() && { tip = true; return std::move(*this); }
-    Node &&enterPresses(QString c) && { enter = std::move(c); return std::move(*this); }
-    Node &&captionAbove(QString c) && { captionsAbove << std::move(c); return std::move(*this); }
-    Node &&hint(QString c, QString words) && { hints.emplace_back(std::move(c), std::move(words)); return std::move(*this); }
-    Node &&with(Node cell) && { children.push_back(std::move(cell)); return std::move(*this); }
-    Node &&dressed(std::function<void(QWidget *, const Control &)> d) && { dress = std::move(d); return std::move(*this); }
+    Node spaced(int s) && { spacing = s; return std::move(*this); }
+    Node spacedVertically(int s) && { verticalSpacing = s; return std::move(*this); }
+    Node withMargins(QMargins m) && { margins = m; return std::move(*this); }
+    Node columnWidth(int c, int w) && { columnWidths.emplace_back(c, w); return std::move(*this); }
+    Node columnStretch(int c, int s) && { columnStretches.emplace_back(c, s); return std::move(*this); }
+    Node rowHeight(int r, int h) && { rowHeights.emplace_back(r, h); return std::move(*this); }
+    Node inColumns(int n) && { columns = n; return std::move(*this); }
+    Node captionsFlushRight() && { captionsRight = true; return std::move(*this); }
+    Node withFont(QFont f) && { font = std::move(f); return std::move(*this); }
+    Node coloured(QColor c) && { colour = c; return std::move(*this); }
+    Node wrapped() && { wrap = true; return std::move(*this); }
+    Node fixedWidth(int w) && { width = w; return std::move(*this); }
+    Node fixedHeight(int h) && { height = h; return std::move(*this); }
+    Node atLeastWide(int w) && { minimumWidth = w; return std::move(*this); }
+    Node keepingPlace() && { keepPlace = true; return std::move(*this); }
+    Node textAligned(Qt::Alignment a) && { textAlignment = a; return std::move(*this); }
+    Node withTip() && { tip = true; return std::move(*this); }
+    Node enterPresses(QString c) && { enter = std::move(c); return std::move(*this); }
+    Node captionAbove(QString c) && { captionsAbove << std::move(c); return std::move(*this); }
+    Node hint(QString c, QString words) && { hints.emplace_back(std::move(c), std::move(words)); return std::move(*this); }
+    Node with(Node cell) && { children.push_back(std::move(cell)); return std::move(*this); }
+    Node dressed(std::function<void(QWidget *, const Control &)> d) && { dress = std::move(d); return std::move(*this); }
 };
 
 Node column(Nodes pieces, int spacing = -1);

@@ -1,14 +1,9 @@
-// The decimal-places group: a caption over three or four options choosing how a kept result
-// is shown ("保留1位小数" ... "保留N位小数").
+// The decimal-places group: a caption over the options of a description that choose how its
+// results are shown ("保留1位小数" ... "保留N位小数"), two to a row.
 #pragma once
 
 #include <QWidget>
-
 #include <vector>
-
-#include "shell/core/numbers.h"
-
-class QButtonGroup;
 
 namespace hanhai::shell {
 
@@ -17,22 +12,11 @@ struct Control;
 class PlacesGroup : public QWidget {
     Q_OBJECT
 public:
-    // options: 3 or 4; start: the option selected when the screen opens; controls: the
-    // options' object names (Option1 ... when empty).
-    PlacesGroup(int options, Places start, const QString &caption, QWidget *parent,
-                const QStringList &controls = {});
-    // The options of a description, in their order, each on as the description starts it.
+    // The options in their order, each on as the description starts it.
     PlacesGroup(const std::vector<const Control *> &options, const QString &caption, QWidget *parent);
 
-    Places places() const;
-    QList<QWidget *> optionButtons() const;
-
 signals:
-    void chosen(Places places);  // an option was clicked
-    void clicked(const QString &option);  // ... by its control name
-
-private:
-    QButtonGroup *group_;
+    void clicked(const QString &option);  // an option was clicked, by its control name
 };
 
 }  // namespace hanhai::shell

@@ -16,9 +16,6 @@ namespace hanhai::shell {
 inline constexpr QSize kStandardWindow{700, 580};
 inline constexpr QSize kLargeWindow{820, 650};
 
-// Shown when inputs pass a screen's own checks and the arithmetic still fails.
-inline const QString kInvalidResultText = QStringLiteral("计算结果无效，请检查输入的数据");
-
 class ScreenWindow : public QWidget {
     Q_OBJECT
 public:
@@ -55,7 +52,6 @@ private:
     QPushButton *defaultButton_ = nullptr;
     QWidget *firstField_ = nullptr;
     bool centredOnShow_ = true;
-    bool named_ = false;
 };
 
 }  // namespace hanhai::shell

@@ -41,6 +41,7 @@ shell::Screen calendarScreen() {
 
     Control days = number("Text1", {}, "天");
     days.unitLabel = "Label5(0)";
+    days.spoken = "天数";
     Control apart = result("Text3", "相差日期：", "天", general());
     apart.unitLabel = "Label5(1)";
 

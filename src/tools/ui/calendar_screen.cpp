@@ -124,10 +124,7 @@ shell::Layout calendarLayout(const shell::Screen &) {
     // A row with no caption has no spacing after its empty caption column: the column makes up for it.
     Node type1 = frame(QStringLiteral("Frame1"), QStringLiteral("type1"),
                        column({lined(rows({QStringLiteral("DTPicker1")}, dateRows()).spacedVertically(8)),
-                               lined(rows({QStringLiteral("Text1")}, in).dressed([](QWidget *field, const shell::Control &) {
-                                         field->setAccessibleName(QStringLiteral("天数"));  // it has no caption of its own
-                                     }),
-                                     kCaptionWidth + in.spacing),
+                               lined(rows({QStringLiteral("Text1")}, in), kCaptionWidth + in.spacing),
                                line({control(QStringLiteral("Command1")), control(QStringLiteral("Command2"))}),
                                lined(rows({QStringLiteral("Text2")}, out))},
                               8))

@@ -170,7 +170,9 @@ shell::Screen engineRoomScreen() {
     // The machinery of the ship, each item with the units running together, and the fans.
     for (const Equipment &e : equipment()) {
         s.add(shell::check(e.check, e.caption, ticking(e)));
-        s.add(number(e.count, {}, "台", e.start));
+        shell::Control count = number(e.count, {}, "台", e.start);
+        count.spoken = e.caption;  // read by the box beside it
+        s.add(std::move(count));
     }
     s.add(number("Text2", "选用机舱风机数量", "台", "4"));
 
