@@ -9,6 +9,7 @@ namespace hanhai::cabling {
 using shell::Outcome;
 using shell::Values;
 using shell::button;
+using shell::element;
 using shell::number;
 using shell::result;
 
@@ -18,7 +19,6 @@ constexpr const char *kMain = "主菜单";
 constexpr const char *kEstimate = "Text4";  // the tray width, or the fitting's area
 
 // Element i of a control array: "Text1(3)".
-std::string element(std::string_view array, int i) { return std::string(array).append("(").append(std::to_string(i)).append(")"); }
 std::string diameter(int i) { return element("Text1", i); }
 std::string count(int i) { return element("Text2", i); }
 
@@ -93,10 +93,6 @@ std::vector<shell::Control> calculateAndClear(shell::Compute estimate) {
             button("Command1", "清  除", shell::clearing())};
 }
 
-std::vector<shell::Control> backAndExit() {
-    return {button("Command4", shell::backCaption(kMain), shell::goingBack()), button("Command3", shell::kExitCaption, shell::exiting())};
-}
-
 // Only a missing type count empties the width; every other stop leaves the last one standing.
 Outcome trayWidth(const Values &v) {
     const TrayEstimate e = estimateTrayWidth({v.text("Combo1"), readCables(v), v.number("Text3")});
@@ -140,7 +136,7 @@ shell::Screen fittingScreen(Fitting fitting, const std::string &noun) {
     s.add(std::move(area));
     s.add(result("Text3", "标准号A：", {}));
     s.add(result("Text6", "标准号B：", {}));
-    s.add(backAndExit());
+    s.add(shell::backAndExitButtons(kMain));
     return s;
 }
 
@@ -153,7 +149,7 @@ shell::Screen trayWidthScreen() {
     shell::Control width = result(kEstimate, "托架宽度估算值：", "mm");
     width.unitLabel = "Label5(0)";
     s.add(std::move(width));
-    s.add(backAndExit());
+    s.add(shell::backAndExitButtons(kMain));
     return s;
 }
 

@@ -148,8 +148,7 @@ shell::Screen heatingScreen(Design d) {
     // The sheet prints the fields as they stand: it does not calculate first.
     s.add(shell::button("Command5", "EXPORT EXCEL IN ENGLISH",
                         shell::writingSheet([texts, sheet = d.sheet](const Values &v) { return sheet(texts(v)); })));
-    s.add(shell::button("Command4", shell::backCaption(s.back), shell::goingBack()));
-    s.add(shell::button("Command3", shell::kExitCaption, shell::exiting()));
+    s.add(shell::backAndExitButtons(s.back));
     return s;
 }
 

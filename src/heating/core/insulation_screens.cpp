@@ -27,8 +27,7 @@ shell::Screen insulationScreen(std::string name, std::vector<shell::Control> inp
     s.add(shell::button("Command2", "计算结果", shell::calculating(std::move(compute), std::move(failure))));
     s.add(shell::button("Command1", "清   除", shell::clearing()));
     add(std::move(result));
-    s.add(shell::button("Command4", shell::backCaption(s.back), shell::goingBack()));
-    s.add(shell::button("Command3", shell::kExitCaption, shell::exiting()));
+    s.add(shell::backAndExitButtons(s.back));
     return s;
 }
 

@@ -21,7 +21,7 @@ constexpr const char *kMain = "主菜单";
 
 // A control with its unit label named, as the screens name them: Label5(0), Label5(1) …
 shell::Control unitNamed(shell::Control c, int index) {
-    c.unitLabel = "Label5(" + std::to_string(index) + ")";
+    c.unitLabel = shell::element("Label5", index);
     return c;
 }
 
@@ -33,10 +33,6 @@ shell::Screen screen(std::string name, std::string title) {
     return s;
 }
 
-std::vector<shell::Control> backAndExit(std::string back, std::string exit) {
-    return {button(std::move(back), shell::backCaption(kMain), shell::goingBack()),
-            button(std::move(exit), shell::kExitCaption, shell::exiting())};
-}
 
 }  // namespace
 
@@ -62,7 +58,7 @@ shell::Screen boltScreen() {
     s.add(unitNamed(result("Text4", "计算扭力：", "N.m", shell::fixed(2)), 3));
     s.add(unitNamed(result("Text5", "实际选用扭力：", "N.m", shell::fixed(2)), 4));
     s.add(shell::link("Label11", "《查看常用螺纹规格》", shell::opening("常用螺纹规格")));
-    s.add(backAndExit("Command6", "Command7"));
+    s.add(shell::backAndExitButtons(kMain, "Command6", "Command7"));
     return s;
 }
 
@@ -114,7 +110,7 @@ shell::Screen shaftScreen() {
                                  std::pair{"Text14", "b-联轴器法兰厚度"}, std::pair{"Text12", "d1-中间轴联主机螺栓直径"},
                                  std::pair{"Text13", "d2-中间轴联艉轴螺栓直径"}})
         s.add(unitNamed(result(name, caption, "mm", shell::fixed(2)), unit++));
-    s.add(backAndExit("Command6", "Command7"));
+    s.add(shell::backAndExitButtons(kMain, "Command6", "Command7"));
     return s;
 }
 
@@ -159,7 +155,7 @@ shell::Screen engineSpeedScreen() {
     s.add(button("Command3", "计算==>转速", byLoad));
     s.add(button("Command1", "清除数据", shell::clearing()));
     s.add(unitNamed(result("Text5", "计算转速值为", "RPM", shell::fixed(1)), 5));
-    s.add(backAndExit("Command6", "Command7"));
+    s.add(shell::backAndExitButtons(kMain, "Command6", "Command7"));
     return s;
 }
 
@@ -182,7 +178,7 @@ shell::Screen powerUnitsScreen() {
     int unit = 0;
     for (int i = 0; i < 4; ++i) {
         const Converter &c = kConverters[i];
-        const std::string input = "Text1(" + std::to_string(i) + ")", output = "Text2(" + std::to_string(i) + ")";
+        const std::string input = shell::element("Text1", i), output = shell::element("Text2", i);
         const shell::Action convert = shell::calculating(
             [input, output, conversion = c.conversion](const Values &v) {
                 return Outcome().set(output, convertPower(conversion, v.number(input)));
@@ -192,7 +188,7 @@ shell::Screen powerUnitsScreen() {
         s.add(button(c.button, c.caption, convert));
         s.add(unitNamed(result(output, "功率：", c.to, shell::fixed(0)), unit++));
     }
-    s.add(backAndExit("Command4", "Command3"));
+    s.add(shell::backAndExitButtons(kMain));
     return s;
 }
 

@@ -23,7 +23,6 @@ namespace {
 constexpr const char *kMainMenu = "主菜单";
 constexpr const char *kMm = "mm";
 
-std::string indexed(const char *array, int index) { return std::string(array) + "(" + std::to_string(index) + ")"; }
 
 // A control whose unit label has a name of its own.
 Control withUnitLabel(Control c, std::string label) {
@@ -31,8 +30,6 @@ Control withUnitLabel(Control c, std::string label) {
     return c;
 }
 
-Control backButton(const char *name) { return shell::button(name, shell::backCaption(kMainMenu), shell::goingBack()); }
-Control exitButton(const char *name) { return shell::button(name, shell::kExitCaption, shell::exiting()); }
 
 shell::Screen screenNamed(std::string name, std::string title) {
     shell::Screen s;
@@ -111,12 +108,12 @@ struct Converter {
 // ---------------------------------------------------------------------------------------------
 // Branch merging
 
-std::string branch(int k) { return indexed("Text1", k); }
+std::string branch(int k) { return shell::element("Text1", k); }
 
 // Rows 0 to n − 1 shown, each caption, field and unit together; the others hidden.
 Outcome &rowsShown(Outcome &o, int n) {
     for (int k = 0; k < kMostBranches; ++k)
-        for (const std::string &name : {indexed("Label1", k), branch(k), indexed("Label2", k)}) o.show(name, k < n);
+        for (const std::string &name : {shell::element("Label1", k), branch(k), shell::element("Label2", k)}) o.show(name, k < n);
     return o;
 }
 
@@ -149,7 +146,7 @@ constexpr const char *kBlank = " ";
 
 OrificeSeries series(const Values &v, const char *array) {
     OrificeSeries values{};
-    for (std::size_t i = 0; i < values.size(); ++i) values[i] = v.number(indexed(array, static_cast<int>(i)));
+    for (std::size_t i = 0; i < values.size(); ++i) values[i] = v.number(shell::element(array, static_cast<int>(i)));
     return values;
 }
 
@@ -230,8 +227,7 @@ shell::Screen expansionScreen() {
     s.add(shell::button("Command4", "中文导出EXCEL", sheetIn(SheetLanguage::Chinese)));
     s.add(shell::button("Command5", "EXPORT EXCEL IN ENGLISH", sheetIn(SheetLanguage::English)));
     s.add(shell::button("Command6", "清 除 计 算 数 据", shell::clearing()));
-    s.add(backButton("Command1"));
-    s.add(exitButton("Command3"));
+    s.add(shell::backAndExitButtons(kMainMenu, "Command1", "Command3"));
     return s;
 }
 
@@ -252,7 +248,7 @@ shell::Screen flowScreen() {
          shell::emptyingOnFailure({"Text16"})},
     };
     int units = 0;
-    auto unit = [&units] { return indexed("Label5", units++); };
+    auto unit = [&units] { return shell::element("Label5", units++); };
     for (const Converter &c : converters) {
         for (const auto &[name, caption, u] : c.inputs) s.add(withUnitLabel(shell::number(name, caption, u), unit()));
         s.add(shell::button(c.button, c.caption, shell::calculating(c.convert, c.failure)));
@@ -263,8 +259,7 @@ shell::Screen flowScreen() {
     s.add(shell::link("Label10", "2、管    子", shell::changing([](const Values &) { return pairShown(true, false); })));
     s.add(shell::link("Label40", "切换至\"风道\"  流量速度转换", shell::changing([](const Values &) { return pairShown(false, true); })));
     s.add(shell::link("Label41", "切换至\"管子\"  流量速度转换", shell::changing([](const Values &) { return pairShown(true, true); })));
-    s.add(backButton("Command4"));
-    s.add(exitButton("Command3"));
+    s.add(shell::backAndExitButtons(kMainMenu));
 
     // Only the chooser stands when the screen opens.
     s.load = [](const Values &) {
@@ -283,16 +278,15 @@ shell::Screen branchScreen() {
     for (int k = 0; k < kMostBranches; ++k) {
         const std::string n = std::to_string(k + 1);
         Control c = shell::number(branch(k), "支管" + n + "通径DN" + n + "：", kMm);
-        c.captionLabel = indexed("Label1", k);
-        c.unitLabel = indexed("Label2", k);
+        c.captionLabel = shell::element("Label1", k);
+        c.unitLabel = shell::element("Label2", k);
         s.add(std::move(c));
     }
     s.add(shell::button("Command2", "计算结果", shell::calculating(merge, shell::blankOnFailure())));
     s.add(shell::button("Command1", "清  除", shell::clearing()));
     s.add(withUnitLabel(shell::result("Text2", "总管理论通径DN：", kMm, shell::fixed(2)), "Label5(0)"));
     s.add(withUnitLabel(shell::result("Text3", "总管选择通径DN：", kMm, shell::fixed(0)), "Label5(1)"));
-    s.add(backButton("Command4"));
-    s.add(exitButton("Command3"));
+    s.add(shell::backAndExitButtons(kMainMenu));
 
     // Two branches to begin with.
     s.load = [](const Values &) {
@@ -308,7 +302,7 @@ shell::Screen orificeScreen() {
     for (const auto &[array, caption, values] : {std::tuple{"Text1", "节流孔径与管子内径比d/D", &kBoreRatios},
                                                  std::tuple{"Text2", "局部损失系数ξ", &kLossCoefficients}})
         for (int i = 0; i < static_cast<int>(values->size()); ++i)
-            s.add(shell::number(indexed(array, i), caption, {}, shell::generalText((*values)[i])));
+            s.add(shell::number(shell::element(array, i), caption, {}, shell::generalText((*values)[i])));
 
     s.add(withUnitLabel(shell::number("Text3", "管子内径D：", kMm), "Label5(0)"));
     s.add(withUnitLabel(shell::number("Text4", "节流孔径d：", kMm), "Label5(1)"));
@@ -322,8 +316,7 @@ shell::Screen orificeScreen() {
     s.add(withUnitLabel(shell::number("Text7", "局部压力损失P：", "mWC"), "Label5(6)"));
     s.add(shell::button("Command1", "计算结果", shell::calculating(bore, shell::holdOnFailure())));
     s.add(withUnitLabel(shell::result("Text9", "节流孔径d：", kMm, shell::fixed(3)), "Label5(7)"));
-    s.add(backButton("Command4"));
-    s.add(exitButton("Command3"));
+    s.add(shell::backAndExitButtons(kMainMenu));
 
     s.load = [](const Values &) { return Outcome().hide("Label23"); };
     return s;
@@ -342,8 +335,7 @@ shell::Screen sleeveScreen() {
     s.add(withUnitLabel(shell::result("Text3", "L-长度：", kMm, shell::general()), "Label5(2)"));
     s.add(withUnitLabel(shell::result("Text4", "M-质量：", "kg", shell::general()), "Label5(3)"));
     s.add(shell::result("Text5", "标准号：", {}, shell::general()));
-    s.add(backButton("Command4"));
-    s.add(exitButton("Command3"));
+    s.add(shell::backAndExitButtons(kMainMenu));
 
     // The sleeve's frame waits for the first choice.
     s.load = [](const Values &) { return Outcome().hide("Frame1"); };

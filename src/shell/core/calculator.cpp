@@ -2,12 +2,6 @@
 
 namespace hanhai::shell {
 
-std::string backCaption(std::string_view target) {
-    if (target == "体积计算") return "体积计算界面 BACK UP";
-    if (target == "重量计算") return "重量计算界面 BACK UP";
-    return "返回主界面 BACK UP";
-}
-
 Screen describe(const Calculator &d) {
     Screen s;
     s.name = d.name;
@@ -33,8 +27,7 @@ Screen describe(const Calculator &d) {
         s.add(unitNamed(std::move(r)));
     }
     s.add(decimalPlaces(d.options, d.start, showing(d.compute, d.failure), d.optionNames));
-    s.add(button("Command6", backCaption(d.back), goingBack()));
-    s.add(button("Command7", kExitCaption, exiting()));
+    s.add(backAndExitButtons(d.back, "Command6", "Command7"));
     return s;
 }
 

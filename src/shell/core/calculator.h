@@ -34,9 +34,4 @@ struct Calculator {
 // The screen a calculator table describes. Unit labels are Label5(0), Label5(1) … in screen order.
 Screen describe(const Calculator &calculator);
 
-// The caption of a back button returning to `target`: "体积计算界面 BACK UP", "重量计算界面
-// BACK UP", or "返回主界面 BACK UP".
-std::string backCaption(std::string_view target);
-inline constexpr const char *kExitCaption = " 结束并退出  E X I T";
-
 }  // namespace hanhai::shell

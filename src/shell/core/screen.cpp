@@ -144,6 +144,14 @@ Control view(std::string name) {
     return c;
 }
 
+std::string element(std::string_view array, int index) {
+    return std::string(array).append(1, '(').append(std::to_string(index)).append(1, ')');
+}
+
+std::vector<Control> backAndExitButtons(const std::string &target, std::string back, std::string exit) {
+    return {button(std::move(back), backCaption(target), goingBack()), button(std::move(exit), kExitCaption, exiting())};
+}
+
 std::vector<Control> decimalPlaces(int options, Places start, const Action &show, std::vector<std::string> names) {
     static constexpr Places kOrder[] = {Places::One, Places::Two, Places::Three, Places::Unrounded};
     static constexpr const char *kCaptions[] = {"保留1位小数", "保留2位小数", "保留3位小数", "保留N位小数"};
@@ -164,6 +172,12 @@ std::vector<Control> decimalPlaces(int options, Places start, const Action &show
 
 // ---------------------------------------------------------------------------------------------
 // Screens
+
+std::string backCaption(std::string_view target) {
+    if (target == "体积计算") return "体积计算界面 BACK UP";
+    if (target == "重量计算") return "重量计算界面 BACK UP";
+    return "返回主界面 BACK UP";
+}
 
 Screen &Screen::add(Control c) {
     controls.push_back(std::move(c));

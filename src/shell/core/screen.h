@@ -198,6 +198,17 @@ Control button(std::string name, std::string caption, Action action);
 Control link(std::string name, std::string caption, Action action);
 Control view(std::string name);
 
+// The caption of a back button returning to `target`: "体积计算界面 BACK UP", "重量计算界面
+// BACK UP", or "返回主界面 BACK UP"; and the exit button's.
+std::string backCaption(std::string_view target);
+inline constexpr const char *kExitCaption = " 结束并退出  E X I T";
+
+// Element `index` of a control array: element("Text1", 3) is "Text1(3)".
+std::string element(std::string_view array, int index);
+
+// The back button (captioned after the screen `target` it reopens) and the exit button.
+std::vector<Control> backAndExitButtons(const std::string &target, std::string back = "Command4", std::string exit = "Command3");
+
 // The group that chooses how results are shown: "保留1位小数" … "保留3位小数" and, with four
 // options, "保留N位小数" (unrounded). Each option shows the results again with `show`.
 // `names` are the options' control names where they are not Option1, Option2 …

@@ -58,8 +58,7 @@ shell::Screen calendarScreen() {
     s.add(std::move(apart));
 
     s.add(view("MonthView1"));
-    s.add(button("Command4", backCaption(s.back), goingBack()));
-    s.add(button("Command3", kExitCaption, exiting()));
+    s.add(backAndExitButtons(s.back));
     return s;
 }
 

@@ -206,8 +206,7 @@ shell::Screen engineRoomScreen() {
            shell::result("Text202", "设备散热所需通风量", kAirUnit, shell::general()),
            shell::result("Text203", "机舱通风空气总量", kAirUnit, shell::general()),
            shell::result("Text204", "单台风机计算出风量", kAirUnit, shell::general())});
-    s.add(shell::button("Command4", shell::backCaption(s.back), shell::goingBack()));
-    s.add(shell::button("Command3", shell::kExitCaption, shell::exiting()));
+    s.add(shell::backAndExitButtons(s.back));
 
     int units = 0;
     for (Control &c : s.controls)
