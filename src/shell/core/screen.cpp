@@ -174,9 +174,8 @@ std::vector<Control> decimalPlaces(int options, Places start, const Action &show
 // Screens
 
 std::string backCaption(std::string_view target) {
-    if (target == "体积计算") return "体积计算界面 BACK UP";
-    if (target == "重量计算") return "重量计算界面 BACK UP";
-    return "返回主界面 BACK UP";
+    if (target.empty() || target == kStartScreen) return "返回主界面 BACK UP";
+    return std::string(target).append("界面 BACK UP");
 }
 
 Screen &Screen::add(Control c) {

@@ -198,8 +198,11 @@ Control button(std::string name, std::string caption, Action action);
 Control link(std::string name, std::string caption, Action action);
 Control view(std::string name);
 
-// The caption of a back button returning to `target`: "体积计算界面 BACK UP", "重量计算界面
-// BACK UP", or "返回主界面 BACK UP"; and the exit button's.
+// The window the program starts with.
+inline constexpr std::string_view kStartScreen = "主菜单";
+
+// The caption of a back button returning to `target`: "返回主界面 BACK UP" to the start window,
+// else the target's name and "界面 BACK UP" ("体积计算界面 BACK UP"); and the exit button's.
 std::string backCaption(std::string_view target);
 inline constexpr const char *kExitCaption = " 结束并退出  E X I T";
 

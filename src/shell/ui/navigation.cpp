@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QWidget>
 
+#include "shell/core/screen.h"
+
 #include <algorithm>
 
 namespace hanhai::shell {
@@ -74,10 +76,7 @@ void goBack(QWidget *screen) {
 
 QString backCaption(const QString &screenName) {
     const ScreenEntry *e = findScreen(screenName);
-    const QString target = e ? QString::fromUtf8(e->back) : QString();
-    if (target == QStringLiteral("体积计算")) return QStringLiteral("体积计算界面 BACK UP");
-    if (target == QStringLiteral("重量计算")) return QStringLiteral("重量计算界面 BACK UP");
-    return QStringLiteral("返回主界面 BACK UP");
+    return QString::fromStdString(backCaption(e ? std::string_view(e->back) : std::string_view()));
 }
 
 void exitProgram() {

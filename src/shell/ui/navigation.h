@@ -46,8 +46,7 @@ void replaceScreen(QWidget *current, const QString &target);
 // Closes a screen and shows its back target (brought forward if it is still open behind).
 void goBack(QWidget *screen);
 
-// The back button caption of a screen: "体积计算界面 BACK UP", "重量计算界面 BACK UP" or
-// "返回主界面 BACK UP".
+// The back button caption of a screen, after the screen it returns to.
 QString backCaption(const QString &screenName);
 
 // Ends the program: every window closes and the event loop stops.
