@@ -27,6 +27,7 @@ Node cableRows() {
     style.fieldWidth = 92;
     style.spacing = 4;
     style.fieldHeight = 30;
+    style.plainUnits = true;
     Node grid = rows(diameters + counts, style)
         .inColumns(2)
         .spacedVertically(2)
@@ -39,14 +40,7 @@ Node cableRows() {
             p.setColor(QPalette::Text, look::kRed);
             field->setPalette(p);
         });
-    // The units "mm" and "根" are plain words, drawn as such.
-    return customLayout([grid = std::move(grid)](shell::ScreenView &view, QWidget *parent) {
-        QLayout *made = shell::kit::makeLayout(view, grid, parent);
-        for (int i = 0; i < kRows; ++i)
-            for (const QString &unit : {QStringLiteral("Label2(%1)"), QStringLiteral("Label3(%1)")})
-                if (auto *l = qobject_cast<QLabel *>(view.widget(unit.arg(i)))) l->setTextFormat(Qt::AutoText);
-        return made;
-    });
+    return grid;
 }
 
 Node typeCountList() {

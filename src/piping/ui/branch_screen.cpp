@@ -21,6 +21,7 @@ shell::Layout branchLayout(const shell::Screen &) {
     QStringList branches;
     for (int k = 0; k < 10; ++k) branches << QStringLiteral("Text1(%1)").arg(k);
     shell::RowStyle branchStyle = shell::inputRowStyle();
+    branchStyle.plainUnits = true;
     branchStyle.fieldWidth = 110;
     shell::RowStyle out = shell::resultRowStyle();
     out.fieldWidth = 104;

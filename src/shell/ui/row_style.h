@@ -15,6 +15,7 @@ struct RowStyle {
     bool shadedCaption = false;  // light orange behind a centred caption
     bool choiceBelowCaption = false;  // a list stands under its caption, across the row
     bool captionAbove = false;  // every field's caption stands over it
+    bool plainUnits = false;    // units are plain words, with no raised figures to mark up
     int spacing = 8;
 };
 RowStyle inputRowStyle();   // the usual input rows
