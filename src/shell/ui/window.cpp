@@ -38,6 +38,7 @@ QPushButton *ScreenWindow::makeBackButton(const QString &control) {
     b->setIconSize(QSize(28, 28));
     b->setProperty("hanhai.navigation", true);
     connect(b, &QPushButton::clicked, this, [this] { goBack(this); });
+    backButton_ = b;
     return b;
 }
 
@@ -95,6 +96,16 @@ void ScreenWindow::showEvent(QShowEvent *event) {
 }
 
 void ScreenWindow::keyPressEvent(QKeyEvent *event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        if (escape_) {
+            escape_();
+            return;
+        }
+        if (backButton_ && backButton_->isVisible()) {
+            backButton_->click();
+            return;
+        }
+    }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         // A focused button takes Enter itself; anywhere else Enter presses the default button.
         if (auto *focused = qobject_cast<QPushButton *>(focusWidget())) {

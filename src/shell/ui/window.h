@@ -6,6 +6,7 @@
 #include <QMargins>
 #include <QSize>
 #include <QWidget>
+#include <functional>
 
 class QHBoxLayout;
 class QVBoxLayout;
@@ -34,6 +35,8 @@ public:
     QHBoxLayout *makeBackAndExitRow(const QString &back, const QString &exit);
 
     void setDefaultButton(QPushButton *button) { defaultButton_ = button; }
+    // What Escape does: by default what the window's back button does (nothing without one).
+    void setEscapeAction(std::function<void()> action) { escape_ = std::move(action); }
     void setFirstField(QWidget *field) { firstField_ = field; }
     void message(const QString &text);
 
@@ -50,6 +53,8 @@ protected:
 
 private:
     QPushButton *defaultButton_ = nullptr;
+    QPushButton *backButton_ = nullptr;
+    std::function<void()> escape_;
     QWidget *firstField_ = nullptr;
     bool centredOnShow_ = true;
 };
