@@ -15,6 +15,7 @@
 #include "app/screens.h"
 #include "shell/core/calculator.h"
 #include "shell/ui/click_label.h"
+#include "shell/ui/kit.h"
 #include "shell/ui/navigation.h"
 #include "support/gui_support.h"
 
@@ -72,6 +73,16 @@ class ScreenTable : public QObject {
 private slots:
     void initTestCase() { hanhai::shell::installScreens(hanhai::app::screens()); }
     void cleanup() { closeAll(); }
+
+    // Every window of the table carries the program's icon.
+    void everyWindowCarriesTheIcon() {
+        for (const hanhai::shell::ScreenEntry &e : hanhai::app::screens()) {
+            QWidget *w = e.make();
+            const QIcon icon = w->windowIcon();
+            QVERIFY2(!icon.isNull() && !icon.pixmap(16, 16).isNull() && !icon.pixmap(256, 256).isNull(), e.name);
+            delete w;
+        }
+    }
 
     void everyDescriptionHasItsWindow() {
         for (const hanhai::app::Description &d : hanhai::app::descriptions()) {
@@ -133,6 +144,46 @@ private slots:
             at = at->nextInFocusChain();
         } while (at && at != first && chain.size() < expected.size());
         QCOMPARE(chain, expected);
+    }
+
+    // Enter in any field runs the calculation of the panel it stands in (or the screen's one).
+    void enterRunsTheCalculationWhereItIsPressed_data() { eachWindowShowsItsDescription_data(); }
+    void enterRunsTheCalculationWhereItIsPressed() {
+        QFETCH(QString, name);
+        const hanhai::shell::Screen screen = hanhai::app::findDescription(name.toStdString())->describe();
+        Messages messages;
+        for (const Control &c : screen.controls) {
+            if (!c.isInput() || c.kind == Kind::Option) continue;
+            auto *w = qobject_cast<hanhai::shell::ScreenView *>(hanhai::shell::openScreen(name));
+            settle();
+            QVERIFY(w);
+            QWidget *field = w->widget(qs(c.name));
+            if (!field->isVisible()) {  // in a group not shown
+                closeAll();
+                continue;
+            }
+            QStringList pressed;
+            connect(w, &hanhai::shell::ScreenView::pressed, this, [&pressed](const QString &b) { pressed << b; });
+            field->setFocus();
+            QTest::keyClick(field, Qt::Key_Return);
+            settle();
+            const Control *expected = screen.calculationFor(c.name);
+            QCOMPARE(pressed.value(0), expected ? qs(expected->name) : QString());
+            closeAll();
+        }
+        messages.texts.clear();
+    }
+
+    // Escape does what the back button does.
+    void escapeGoesBack_data() { eachWindowShowsItsDescription_data(); }
+    void escapeGoesBack() {
+        QFETCH(QString, name);
+        const hanhai::shell::Screen screen = hanhai::app::findDescription(name.toStdString())->describe();
+        QWidget *w = hanhai::shell::openScreen(name);
+        settle();
+        QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Escape);
+        settle();
+        QCOMPARE(openWindowNames(), QStringList{qs(screen.back)});
     }
 };
 

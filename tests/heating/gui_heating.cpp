@@ -328,25 +328,51 @@ private slots:
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
     }
 
-    // The sheet holds the fields as they stand: on a fresh screen, no results.
-    void sheetsOfAFreshScreenWithAndWithoutShipName_data() { addScreenRows(); }
-    void sheetsOfAFreshScreenWithAndWithoutShipName() {
+    // A sheet holds a calculation made from the inputs it shows: the export calculates first, so a
+    // volume changed after the calculation goes out with the heat worked out for it.
+    void aSheetHoldsTheCalculationOfItsInputs_data() { addScreenRows(); }
+    void aSheetHoldsTheCalculationOfItsInputs() {
         QFETCH(QString, key);
         Home home;
+        Messages messages;
         const Screen &s = screen(key);
         QWidget *w = open(s);
+        fillWorkedExample(w, s);
+        click(w, "Command11");
+        type(w, "Text22", "3000");
         click(w, "Command5");
+        QVERIFY(messages.texts.isEmpty());
+        QCOMPARE(home.opened.size(), 1);
+        QMap<QString, QString> fields = s.initial;
+        for (int i = 0; i + 1 < s.worked.size(); i += 2) fields[s.worked[i]] = s.worked[i + 1];
+        fields["Text22"] = "3000";
+        for (const QString &r : kResults) fields[r] = text(w, r);  // the export's own calculation
+        QVERIFY(fields["Text32"] != s.results.last());           // R is per cubic metre of tank
+        const QString diff = compareSheet(home.opened[0], expectedSheet(s, fields), sheetFonts());
+        QVERIFY2(diff.isEmpty(), qPrintable(diff));
+
+        // Without a ship's name the sheet has no C1.
         type(w, s.shipField, "");
         click(w, "Command5");
         QCOMPARE(home.opened.size(), 2);
-        QString diff = compareSheet(home.opened[0], expectedSheet(s, s.initial), sheetFonts());
-        QVERIFY2(diff.isEmpty(), qPrintable(diff));
-        QMap<QString, QString> noName = s.initial;
-        noName[s.shipField] = QString();
-        const QMap<QString, QString> cells = expectedSheet(s, noName);
+        fields[s.shipField] = QString();
+        const QMap<QString, QString> cells = expectedSheet(s, fields);
         QVERIFY(!cells.contains("C1"));
-        diff = compareSheet(home.opened[1], cells, sheetFonts());
-        QVERIFY2(diff.isEmpty(), qPrintable(diff));
+        QVERIFY2(compareSheet(home.opened[1], cells, sheetFonts()).isEmpty(), "no ship's name");
+    }
+
+    // On an empty form the calculation tells its message, and no file is written.
+    void noSheetOfAFailedCalculation_data() { addScreenRows(); }
+    void noSheetOfAFailedCalculation() {
+        QFETCH(QString, key);
+        Home home;
+        Messages messages;
+        QWidget *w = open(screen(key));
+        click(w, "Command5");
+        QCOMPARE(messages.texts.size(), 1);
+        QCOMPARE(home.opened.size(), 0);
+        QVERIFY(home.sheets().isEmpty());
+        for (const QString &r : kResults) QCOMPARE(text(w, r), QString());
     }
 
     void backReturnsToTheMainMenu_data() { addScreenRows(); }

@@ -137,7 +137,9 @@ private slots:
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
     }
 
-    void aSheetBeforeAnyCalculationWithNoName() {
+    // An export calculates first: from an empty form the sheet holds Δt = 0 and ΔL = 0.00, the
+    // calculation of what it shows; an empty name gives the title without it.
+    void aSheetOfAnEmptyFormWithNoName() {
         Home home;
         QWidget *w = openExpansion();
         type(w, "Text5", "");
@@ -145,10 +147,40 @@ private slots:
         click(w, "Command5");
         const QStringList files = home.opened;
         QCOMPARE(files.size(), 2);
-        QString diff = compareSheet(files[0], chineseSheet("", "", "", "", "", ""), kTitleFont);
+        QCOMPARE(text(w, "Text4"), QStringLiteral("0.00"));
+        QString diff = compareSheet(files[0], chineseSheet("", "", "", "0", "0.00", ""), kTitleFont);
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
-        diff = compareSheet(files[1], englishSheet("", "", "", "", "", ""), kTitleFont);
+        diff = compareSheet(files[1], englishSheet("", "", "", "0", "0.00", ""), kTitleFont);
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
+    }
+
+    // Inputs changed after a calculation go out with their own expansion, never the old one.
+    void aSheetAfterAChangeHoldsTheNewCalculation() {
+        Home home;
+        Messages messages;
+        QWidget *w = openExpansion();
+        fill(w, "300", "-20", "10");
+        click(w, "Command2");
+        type(w, "Text3", "20");
+        click(w, "Command4");
+        QVERIFY(messages.texts.isEmpty());
+        QCOMPARE(home.opened.size(), 1);
+        QCOMPARE(text(w, "Text4"), QStringLiteral("82.32"));
+        const QString diff =
+            compareSheet(home.opened[0], chineseSheet("300", "-20", "20", "320", "82.32", QStringLiteral("1100TUE-9排气管")), kTitleFont);
+        QVERIFY2(diff.isEmpty(), qPrintable(diff));
+    }
+
+    // A calculation that cannot be shown tells its message and writes no file.
+    void noSheetOfAnInvalidCalculation() {
+        Home home;
+        Messages messages;
+        QWidget *w = openExpansion();
+        fill(w, "1e308", "-1e308", "1e308");
+        click(w, "Command4");
+        QCOMPARE(messages.takeOne(), QStringLiteral("计算结果无效，请检查输入的数据"));
+        QVERIFY(home.sheets().isEmpty());
+        QVERIFY(home.opened.isEmpty());
     }
 
     void aNameWithASlashStaysInTheSheetNotTheFileName() {
@@ -159,7 +191,7 @@ private slots:
         const QStringList files = home.sheets();
         QCOMPARE(files.size(), 1);
         QVERIFY(QFileInfo(files[0]).fileName().startsWith(QStringLiteral("管子膨胀量计算 ")));
-        QVERIFY(compareSheet(files[0], chineseSheet("", "", "", "", "", "40000CDWT-1/2 ../排气管"), kTitleFont).isEmpty());
+        QVERIFY(compareSheet(files[0], chineseSheet("", "", "", "0", "0.00", "40000CDWT-1/2 ../排气管"), kTitleFont).isEmpty());
     }
 
     void aSecondExportNeverTouchesTheFirst() {

@@ -62,9 +62,12 @@ private slots:
         QVERIFY(!formulaLabel(w)->isVisible());
         QCOMPARE(w->focusWidget(), w->findChild<QWidget *>("Text3"));
         fill(w, {"Text3", "Text4", "Text5", "Text10", "Text8", "Text7"}, {"100", "50", "50", "100", "50", "0.5"});
-        QTest::keyClick(control<QLineEdit>(w, "Text8"), Qt::Key_Return);  // in either frame
+        // Enter works out the frame it is pressed in; in the experimental data, the loss.
+        QTest::keyClick(control<QLineEdit>(w, "Text2(0)"), Qt::Key_Return);
         QCOMPARE(text(w, "Text6"), QStringLiteral("4.521"));
         QCOMPARE(text(w, "Text9"), QString());
+        QTest::keyClick(control<QLineEdit>(w, "Text8"), Qt::Key_Return);
+        QVERIFY(!text(w, "Text9").isEmpty());
         click(w, "Command4");
         QCOMPARE(openWindowNames(), QStringList{QStringLiteral("主菜单")});
     }

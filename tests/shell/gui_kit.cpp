@@ -1,5 +1,6 @@
 // What the screen kit does for every screen, tried once on screens that show it.
 #include <QLineEdit>
+#include <QPalette>
 #include <QPointer>
 
 #include "shell/start.h"
@@ -9,9 +10,10 @@ using namespace guitest;
 
 namespace {
 
+// Opens a screen from the main menu's entry, through a sub-menu's button where there is one.
 QWidget *openFromMenu(const QString &entry, const QString &menu, const QString &button, const QString &screen) {
     click(hanhai::shell::openStartWindow(), entry);
-    click(window(menu), button);
+    if (!menu.isEmpty()) click(window(menu), button);
     return window(screen);
 }
 
@@ -61,6 +63,50 @@ private slots:
         click(w, "Option3");
         QCOMPARE(text(w, "Text4"), QStringLiteral("78.50"));
         QVERIFY(messages.texts.isEmpty());
+    }
+
+    // Results that no longer belong to their inputs look it, until a calculation writes them again.
+    void anEditedInputGreysTheResultsItLeftBehind() {
+        QWidget *w = openFromMenu("Label14", "体积计算", "Command1", "圆柱体体积计算");
+        auto *volume = control<QLineEdit>(w, "Text3");
+        const QColor fresh = volume->palette().color(QPalette::Text);
+        type(w, "Text1", "100");
+        type(w, "Text2", "1000");
+        QCOMPARE(volume->palette().color(QPalette::Text), fresh);  // nothing written yet
+        click(w, "Command2");
+        type(w, "Text2", "2000");
+        QCOMPARE(volume->text(), QStringLiteral("0.007853981635"));  // the text stays, greyed
+        QVERIFY(volume->palette().color(QPalette::Text) != fresh);
+        QVERIFY(!volume->accessibleDescription().isEmpty());
+        click(w, "Command2");
+        QCOMPARE(volume->text(), QStringLiteral("0.01570796327"));
+        QCOMPARE(volume->palette().color(QPalette::Text), fresh);
+        QVERIFY(volume->accessibleDescription().isEmpty());
+        click(w, "Option2");  // showing the same result another way keeps it fresh
+        QCOMPARE(volume->palette().color(QPalette::Text), fresh);
+        type(w, "Text1", "300");
+        click(w, "Command1");  // clear empties it: nothing left to grey
+        QCOMPARE(volume->text(), QString());
+        QCOMPARE(volume->palette().color(QPalette::Text), fresh);
+    }
+
+    // On a screen of panels an input greys only its own panel's result.
+    void aPanelsInputGreysOnlyItsPanel() {
+        QWidget *w = openFromMenu("Label5", "", "", "流量速度转换");
+        QVERIFY(w);
+        click(w, "Label10");  // the pipe's pair
+        type(w, "Text1", "2");
+        type(w, "Text2", "100");
+        type(w, "Text3", "4");
+        click(w, "Command1");
+        type(w, "Text5", "40");
+        type(w, "Text6", "100");
+        type(w, "Text7", "4");
+        click(w, "Command2");
+        const QColor fresh = control<QLineEdit>(w, "Text4")->palette().color(QPalette::Text);
+        type(w, "Text5", "50");
+        QCOMPARE(control<QLineEdit>(w, "Text4")->palette().color(QPalette::Text), fresh);
+        QVERIFY(control<QLineEdit>(w, "Text8")->palette().color(QPalette::Text) != fresh);
     }
 
     void aDoubleClickOpensOneWindow_data() {

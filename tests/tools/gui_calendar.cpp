@@ -157,15 +157,19 @@ private slots:
         QCOMPARE(text(w, "Text3"), QStringLiteral("60"));
     }
 
-    // No button is the window's default: Enter in a field works nothing out.
-    void enterInAFieldPressesNothing() {
+    // Enter works out the type it is pressed in: in type1 the date that many days on, in type2
+    // the days between the dates.
+    void enterWorksOutItsType() {
         Messages messages;
         QWidget *w = openCalendar();
         type(w, "Text1", "30");
         QTest::keyClick(control<QLineEdit>(w, "Text1"), Qt::Key_Return);
         settle();
-        QCOMPARE(text(w, "Text2"), QString());
+        QVERIFY(!text(w, "Text2").isEmpty());
         QCOMPARE(text(w, "Text3"), QString());
+        QTest::keyClick(control<QWidget>(w, "DTPicker3"), Qt::Key_Return);
+        settle();
+        QCOMPARE(text(w, "Text3"), QStringLiteral("0"));
         QCOMPARE(messages.texts, QStringList());
     }
 

@@ -147,7 +147,7 @@ shell::Screen heatingScreen(Design d) {
     add(d.names);
     // The sheet prints the fields as they stand: it does not calculate first.
     s.add(shell::button("Command5", "EXPORT EXCEL IN ENGLISH",
-                        shell::writingSheet([texts, sheet = d.sheet](const Values &v) { return sheet(texts(v)); })));
+                        shell::writingSheet([texts, sheet = d.sheet](const Values &v) { return sheet(texts(v)); }, "Command11")));
     s.add(shell::backAndExitButtons(s.back));
     return s;
 }

@@ -156,6 +156,9 @@ shell::Screen engineSpeedScreen() {
     s.add(button("Command1", "清除数据", shell::clearing()));
     s.add(unitNamed(result("Text5", "计算转速值为", "RPM", shell::fixed(1)), 5));
     s.add(shell::backAndExitButtons(kMain, "Command6", "Command7"));
+    s.panel("Frame3", {"Text1", "Text2", "Text3", "Command2"});
+    s.panel("Frame4", {"Text4", "Text6", "Command3"});
+    s.enter = "Command3";  // elsewhere Enter works out type 2
     return s;
 }
 
@@ -187,6 +190,7 @@ shell::Screen powerUnitsScreen() {
         s.add(unitNamed(number(input, "功率：", c.from), unit++));
         s.add(button(c.button, c.caption, convert));
         s.add(unitNamed(result(output, "功率：", c.to, shell::fixed(0)), unit++));
+        s.panel("Frame" + std::to_string(i + 1), {input, c.button, output});  // Enter in a converter runs it
     }
     s.add(shell::backAndExitButtons(kMain));
     return s;

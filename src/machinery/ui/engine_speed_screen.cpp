@@ -120,7 +120,6 @@ shell::Layout engineSpeedLayout(const shell::Screen &) {
     shell::Layout l;
     l.background = kBackground;
     l.body = {line({std::move(left).stretched(1), std::move(right)}, 16).stretched(1), backAndExit("Command6", "Command7")};
-    l.defaultButton = QStringLiteral("Command3");  // Enter computes type 2, wherever it is pressed
     return l;
 }
 

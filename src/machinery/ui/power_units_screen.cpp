@@ -46,7 +46,7 @@ Node converter(int i) {
                         6)
                      .withMargins({14, 6, 14, 8}))
         .withFont(look::song(12))
-        .enterPresses(c.button)
+
         .at(i / 2, i % 2);
 }
 

@@ -49,7 +49,7 @@ Outcome expansion(const Values &v) {
 
 // A sheet holds the texts of the fields as they stand, whether or not they were calculated.
 shell::Action sheetIn(SheetLanguage language) {
-    return shell::writingSheet([language](const Values &v) { return expansionSheet(language, v.texts()); });
+    return shell::writingSheet([language](const Values &v) { return expansionSheet(language, v.texts()); }, "Command2");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -249,10 +249,16 @@ shell::Screen flowScreen() {
     };
     int units = 0;
     auto unit = [&units] { return shell::element("Label5", units++); };
+    int frame = 0;
     for (const Converter &c : converters) {
-        for (const auto &[name, caption, u] : c.inputs) s.add(withUnitLabel(shell::number(name, caption, u), unit()));
+        std::vector<std::string> members{c.button, c.result[0]};
+        for (const auto &[name, caption, u] : c.inputs) {
+            s.add(withUnitLabel(shell::number(name, caption, u), unit()));
+            members.emplace_back(name);
+        }
         s.add(shell::button(c.button, c.caption, shell::calculating(c.convert, c.failure)));
         s.add(withUnitLabel(shell::result(c.result[0], c.result[1], c.result[2], shell::fixed(2)), unit()));
+        s.panel("Frame" + std::to_string(++frame), members);  // Enter in a converter runs it
     }
 
     s.add(shell::link("Label9", "1、风    道", shell::changing([](const Values &) { return pairShown(false, false); })));
@@ -317,6 +323,9 @@ shell::Screen orificeScreen() {
     s.add(shell::button("Command1", "计算结果", shell::calculating(bore, shell::holdOnFailure())));
     s.add(withUnitLabel(shell::result("Text9", "节流孔径d：", kMm, shell::fixed(3)), "Label5(7)"));
     s.add(shell::backAndExitButtons(kMainMenu));
+    s.panel("Frame2", {"Text3", "Text4", "Text5", "Command2", "Text6"});
+    s.panel("Frame3", {"Text10", "Text8", "Text7", "Command1", "Text9"});
+    s.enter = "Command2";  // and in the experimental data
 
     s.load = [](const Values &) { return Outcome().hide("Label23"); };
     return s;

@@ -33,8 +33,7 @@ Node converter(const char *frameName, const char *title, QStringList inputs, con
                          control(button).aligned(Qt::AlignHCenter), rows({result}, out).columnWidth(0, 116), stretch(1)},
                         12)
                      .withMargins({12, 10, 12, 12}))
-        .withFont(look::song(12))
-        .enterPresses(button);
+        .withFont(look::song(12));
 }
 
 // An entry of the chooser: a link on a blue band.

@@ -126,7 +126,6 @@ shell::Layout orificeLayout(const shell::Screen &) {
     // The experimental points come first in the tab order, but the screen opens in the pipe's
     // diameter: the points keep their values, and a stray keystroke must not land in one.
     l.focus = QStringLiteral("Text3");
-    l.defaultButton = QStringLiteral("Command2");
     return l;
 }
 

@@ -68,7 +68,9 @@ Action calculating(Compute compute, Failure failure) {
 Action showing(Compute compute, Failure failure) { return {Action::Show, std::move(compute), std::move(failure), {}, {}}; }
 Action changing(Compute compute) { return {Action::Change, std::move(compute), {}, {}, {}}; }
 Action clearing() { return {Action::Clear, {}, {}, {}, {}}; }
-Action writingSheet(MakeSheet sheet) { return {Action::Sheet, {}, {}, std::move(sheet), {}}; }
+Action writingSheet(MakeSheet sheet, std::string calculation) {
+    return {Action::Sheet, {}, {}, std::move(sheet), std::move(calculation)};
+}
 Action opening(std::string page) { return {Action::Reference, {}, {}, {}, std::move(page)}; }
 Action goingBack() { return {Action::Back, {}, {}, {}, {}}; }
 Action exiting() { return {Action::Exit, {}, {}, {}, {}}; }
@@ -188,6 +190,12 @@ Screen &Screen::add(std::vector<Control> cs) {
     return *this;
 }
 
+Screen &Screen::panel(const std::string &panelName, const std::vector<std::string> &names) {
+    for (const std::string &n : names)
+        if (Control *c = control(n)) c->panel = panelName;
+    return *this;
+}
+
 const Control *Screen::control(std::string_view wanted) const {
     for (const Control &c : controls)
         if (c.name == wanted) return &c;
@@ -204,6 +212,20 @@ Places Screen::places(const Form &form) const {
     for (const Control &c : controls)
         if (c.kind == Kind::Option && c.group == kPlacesGroup && form.isTicked(c.name)) return c.places;
     return Places::Unrounded;
+}
+
+const Control *Screen::calculationFor(std::string_view controlName) const {
+    const Control *c = control(controlName);
+    const std::string panel = c ? c->panel : std::string();
+    const Control *only = nullptr;
+    int calculating = 0;
+    for (const Control &k : controls) {
+        if (k.kind != Kind::Button || k.action.kind != Action::Calculate) continue;
+        if (!panel.empty() && k.panel == panel) return &k;
+        if (++calculating == 1) only = &k;
+    }
+    if (!enter.empty()) return control(enter);
+    return calculating == 1 ? only : nullptr;
 }
 
 std::vector<std::string> Answer::messages() const {

@@ -136,13 +136,14 @@ struct Action {
     Compute compute;     // Calculate, Show, Change
     Failure failure;     // Calculate, Show
     MakeSheet sheet;     // Sheet
-    std::string target;  // Reference: the page opened
+    std::string target;  // Reference: the page opened; Sheet: the button whose calculation the
+                         // sheet holds, run first on the fields as they stand
 };
 Action calculating(Compute compute, Failure failure = {});
 Action showing(Compute compute, Failure failure = {});
 Action changing(Compute compute);
 Action clearing();
-Action writingSheet(MakeSheet sheet);
+Action writingSheet(MakeSheet sheet, std::string calculation);
 Action opening(std::string page);
 Action goingBack();
 Action exiting();
@@ -178,6 +179,9 @@ struct Control {
     Action action;                     // what pressing it does
     std::string captionLabel;          // the caption's label, where the screen names it
     std::string unitLabel;             // the unit's label, where the screen names it
+    // The panel it stands in, on a screen of several calculations: Enter anywhere in a panel
+    // runs the panel's first calculate button. Controls of no panel belong to the screen's.
+    std::string panel;
     // What a screen reader reads for a field that has no caption of its own (a count beside its
     // check box, a result under a heading); a list without a caption is read by its prompt.
     std::string spoken;
@@ -229,10 +233,16 @@ struct Screen {
 
     Screen &add(Control c);
     Screen &add(std::vector<Control> cs);
+    // Puts the named controls in a panel.
+    Screen &panel(const std::string &panel, const std::vector<std::string> &controls);
     const Control *control(std::string_view name) const;
     Control *control(std::string_view name);
     // Which option of the decimal places is on; unrounded when none is.
     Places places(const Form &form) const;
+    // The calculate button Enter runs in a control's panel: the panel's first, else the screen's
+    // one calculate button (or `enter` where the screen names one); null when there is none.
+    const Control *calculationFor(std::string_view control) const;
+    std::string enter;  // the calculate button Enter runs outside any panel, where there are several
 };
 
 // One thing the screen does, as the window shows it.

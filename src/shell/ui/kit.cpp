@@ -6,10 +6,13 @@
 #include <QDateTimeEdit>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
+#include <QVariant>
 
 #include <variant>
 
@@ -396,10 +399,6 @@ private:
                 box->addWidget(w);
             }
         }
-        if (!n.enter.isEmpty())  // the frame's inputs, not its results
-            for (QLineEdit *e : f->findChildren<QLineEdit *>())
-                if (const Control *c = screen_.control(u8(e->objectName())); c && c->isInput())
-                    QObject::connect(e, &QLineEdit::returnPressed, &view_, [v = &view_, b = n.enter] { v->press(b); });
         return f;
     }
 
@@ -447,6 +446,8 @@ private:
         case Kind::Choice: {
             QComboBox *box = look::dropDown(parent, name, font, toList(c.entries), qs(c.start));
             if (c.action.kind != Action::None) look::onPick(box, &view_, [v = &view_, name](int) { v->press(name); });
+            QObject::connect(box->lineEdit(), &QLineEdit::textEdited, &view_, [v = &view_, name] { v->inputEdited(name); });
+            QObject::connect(box, &QComboBox::activated, &view_, [v = &view_, name] { v->inputEdited(name); });
             w = box;
             break;
         }
@@ -456,6 +457,7 @@ private:
             box->setFont(font);
             look::pointingHand(box);
             box->setChecked(c.start == "1");
+            QObject::connect(box, &QCheckBox::clicked, &view_, [v = &view_, name] { v->inputEdited(name); });
             if (c.action.kind != Action::None)
                 QObject::connect(box, &QCheckBox::toggled, &view_, [v = &view_, name] { v->press(name); });
             w = box;
@@ -464,12 +466,14 @@ private:
         case Kind::Date: {
             QDateTimeEdit *d = makeDateField(parent, name, font);
             d->setMinimumWidth(width);  // wider where the font needs it
+            QObject::connect(d, &QDateTimeEdit::dateTimeChanged, &view_, [v = &view_, name] { v->inputEdited(name); });
             w = d;
             break;
         }
         default: {
             QLineEdit *e = look::field(parent, name, font);
             e->setFixedWidth(width);
+            if (c.isInput()) QObject::connect(e, &QLineEdit::textEdited, &view_, [v = &view_, name] { v->inputEdited(name); });
             if (!c.start.empty()) {
                 e->setText(qs(c.start));
                 e->setCursorPosition(0);
@@ -538,7 +542,18 @@ QLayout *makeLayout(ScreenView &view, const layout::Node &node, QWidget *parent)
 ScreenView::ScreenView(Screen screen, const Layout &layout)
     : ScreenWindow(qs(screen.name), qs(screen.caption), layout.background), screen_(std::move(screen)), pressed_(layout.pressed) {}
 
-void ScreenView::enrol(const QString &name, QWidget *widget) { widgets_.insert(name, widget); }
+void ScreenView::enrol(const QString &name, QWidget *widget) {
+    widgets_.insert(name, widget);
+    if (screen_.control(u8(name))) widget->installEventFilter(this);  // to know where Enter is pressed
+}
+
+bool ScreenView::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) keyedIn_ = watched->objectName();
+    }
+    return ScreenWindow::eventFilter(watched, event);
+}
 
 Form ScreenView::form() const {
     Form f;
@@ -562,6 +577,7 @@ Form ScreenView::form() const {
 void ScreenView::press(const QString &name) {
     const Control *c = screen_.control(u8(name));
     if (!c) return;
+    emit pressed(name);
     switch (c->action.kind) {
     case Action::None:
         return;
@@ -571,13 +587,9 @@ void ScreenView::press(const QString &name) {
     case Action::Reference:
         showReferencePage(qs(c->action.target));
         return;
-    case Action::Sheet: {
-        if (!c->action.sheet) return;
-        const Form f = form();
-        const report::Exported saved = report::exportSheet(qs(screen_.caption), c->action.sheet(Values(f)));
-        if (!saved.message.isEmpty()) message(saved.message);
+    case Action::Sheet:
+        writeSheet(*c);
         return;
-    }
     default:
         carryOut(answer(screen_, form(), c->name));
         if (pressed_) pressed_(*this);
@@ -585,7 +597,63 @@ void ScreenView::press(const QString &name) {
     }
 }
 
+// A sheet holds only a calculation that was made from the inputs it shows: the calculation runs
+// first, on the fields as they stand and with its messages, and the sheet is written only when it
+// wrote its results.
+void ScreenView::writeSheet(const Control &sheetButton) {
+    if (!sheetButton.action.sheet) return;
+    if (!sheetButton.action.target.empty()) {
+        const Answer calculated = answer(screen_, form(), sheetButton.action.target);
+        carryOut(calculated);
+        if (pressed_) pressed_(*this);
+        if (!calculated.wrote) return;
+    }
+    const Form f = form();
+    const report::Exported saved = report::exportSheet(qs(screen_.caption), sheetButton.action.sheet(Values(f)));
+    if (!saved.message.isEmpty()) message(saved.message);
+}
+
+void ScreenView::inputEdited(const QString &name) {
+    if (writing_) return;
+    const Control *edited = screen_.control(u8(name));
+    if (!edited || edited->kind == Kind::Option) return;  // an option only shows results another way
+    for (const QString &r : std::as_const(written_)) {
+        const Control *result = screen_.control(u8(r));
+        // On a screen of panels, a panel's results belong to its own inputs.
+        if (result && (edited->panel.empty() || result->panel.empty() || result->panel == edited->panel)) markStale(r, true);
+    }
+}
+
+// A stale result keeps its text, selectable, but greyed; a screen reader hears it too.
+void ScreenView::markStale(const QString &result, bool stale) {
+    auto *e = qobject_cast<QLineEdit *>(widget(result));
+    if (!e || stale_.contains(result) == stale) return;
+    if (stale) {
+        stale_.insert(result);
+        e->setProperty("hanhai.palette", QVariant::fromValue(e->palette()));
+        QPalette p = e->palette();
+        p.setColor(QPalette::Text, QColor(150, 150, 150));
+        e->setPalette(p);
+        e->setAccessibleDescription(QStringLiteral("输入已更改，此结果不再对应当前输入，请重新计算"));
+    } else {
+        stale_.remove(result);
+        e->setPalette(e->property("hanhai.palette").value<QPalette>());
+        e->setAccessibleDescription(QString());
+    }
+}
+
+QPushButton *ScreenView::enterButton() const {
+    // The panel of the control Enter was pressed in (or of the list or date field it is part of).
+    QString in;
+    std::swap(in, keyedIn_);
+    for (QWidget *w = focusWidget(); in.isEmpty() && w && w != this; w = w->parentWidget())
+        if (screen_.control(u8(w->objectName()))) in = w->objectName();
+    const Control *calculate = screen_.calculationFor(u8(in));
+    return calculate ? qobject_cast<QPushButton *>(widget(qs(calculate->name))) : nullptr;
+}
+
 void ScreenView::carryOut(const Answer &a) {
+    const QScopedValueRollback<bool> writing(writing_, true);
     for (const Step &s : a.steps) {
         if (s.kind == Step::Tell) {
             message(qs(s.text));
@@ -598,6 +666,11 @@ void ScreenView::carryOut(const Answer &a) {
             continue;
         }
         const QString text = qs(s.text);
+        if (const Control *c = screen_.control(s.control); c && c->kind == Kind::Result) {
+            markStale(qs(s.control), false);  // written again: an answer to the inputs as they stand
+            if (text.isEmpty()) written_.remove(qs(s.control));
+            else written_.insert(qs(s.control));
+        }
         if (auto *e = qobject_cast<QLineEdit *>(w)) {
             look::showText(e, text);
         } else if (auto *box = qobject_cast<QComboBox *>(w)) {
@@ -637,15 +710,6 @@ ScreenView *buildScreen(Screen screen, const Layout &layout) {
     for (int i = 0; i + 1 < chain.size(); ++i) QWidget::setTabOrder(chain[i], chain[i + 1]);
     if (QWidget *first = layout.focus.isEmpty() ? chain.value(0) : view->widget(layout.focus)) view->setFirstField(first);
 
-    // Enter presses the screen's one calculate button, or the one its layout names.
-    QString enter = layout.defaultButton;
-    if (enter.isEmpty()) {
-        int calculating = 0;
-        for (const Control &c : view->screen().controls)
-            if (c.kind == Kind::Button && c.action.kind == Action::Calculate && ++calculating == 1) enter = qs(c.name);
-        if (calculating != 1) enter.clear();
-    }
-    if (auto *b = qobject_cast<QPushButton *>(view->widget(enter))) view->setDefaultButton(b);
 
     view->fixSize(layout.least);
     // Sized with every piece in place; then what opening does beyond the design texts.

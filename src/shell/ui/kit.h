@@ -5,9 +5,11 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 
 class QGridLayout;
 class QLayout;
+class QPushButton;
 #include <QString>
 
 #include "shell/core/screen.h"
@@ -34,11 +36,29 @@ public:
 
     // For the layout builder: a made widget is known by its name.
     void enrol(const QString &name, QWidget *widget);
+    // The user changed an input: the results written from the inputs as they were go stale.
+    void inputEdited(const QString &control);
+    // Whether a result shows an answer to inputs that have since changed.
+    bool isStale(const QString &result) const { return stale_.contains(result); }
+
+signals:
+    void pressed(const QString &control);  // a control's action is about to be carried out
+
+protected:
+    QPushButton *enterButton() const override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void writeSheet(const Control &sheetButton);
+    void markStale(const QString &result, bool stale);
+
     Screen screen_;
     QHash<QString, QWidget *> widgets_;
     std::function<void(ScreenView &)> pressed_;
+    QSet<QString> written_;  // results showing what a calculation wrote
+    QSet<QString> stale_;    // ... of which the inputs have changed since
+    bool writing_ = false;   // the window itself is writing its controls
+    mutable QString keyedIn_;  // the control Enter was last pressed in
 };
 
 // Builds a screen's window from its description and its layout.

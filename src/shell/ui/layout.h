@@ -85,7 +85,6 @@ struct Node {
     int minimumWidth = 0;
     QSize least;                // a drawing's least size
     bool keepPlace = false;     // keeps its room while hidden (rows: every piece of every row)
-    QString enter;              // a frame: Enter in any of its input fields presses this control
 
     DrawingFn drawing = nullptr;
 
@@ -120,7 +119,6 @@ struct Node {
     Node keepingPlace() && { keepPlace = true; return std::move(*this); }
     Node textAligned(Qt::Alignment a) && { textAlignment = a; return std::move(*this); }
     Node withTip() && { tip = true; return std::move(*this); }
-    Node enterPresses(QString c) && { enter = std::move(c); return std::move(*this); }
     Node captionAbove(QString c) && { captionsAbove << std::move(c); return std::move(*this); }
     Node hint(QString c, QString words) && { hints.emplace_back(std::move(c), std::move(words)); return std::move(*this); }
     Node with(Node cell) && { children.push_back(std::move(cell)); return std::move(*this); }
@@ -158,7 +156,6 @@ struct Layout {
     bool titled = true;  // the title Label1 stands at the top
     QSize least = kStandardWindow;
     QString focus;          // the control the window opens in, where not the first of its tab order
-    QString defaultButton;  // Enter presses it, where not the first calculate button
     QString styleSheet;
     // Looks the window takes on after it is built, and after each press (colours that follow
     // what is shown, a hover scheme, a clock): never a text or a message.

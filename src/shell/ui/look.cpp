@@ -1,8 +1,11 @@
 #include "shell/ui/look.h"
 
+#include "shell/ui/logo.h"
+
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QIconEngine>
 #include <QLabel>
 #include <QLineEdit>
@@ -110,18 +113,30 @@ QComboBox *dropDown(QWidget *parent, const QString &name, const QFont &font, con
 namespace {
 
 // A typed text leaves the drop-down's edit marked modified; a picked entry is written into it
-// by the drop-down, which clears the mark. Opening the list starts a pick afresh.
+// by the drop-down, which clears the mark. Opening the list starts a pick afresh. Enter in the
+// edit line is no pick either (the drop-down reports it as one when the text is an entry).
 class ListOpened : public QObject {
 public:
-    explicit ListOpened(QComboBox *box) : QObject(box), edit_(box->lineEdit()) { box->view()->installEventFilter(this); }
+    explicit ListOpened(QComboBox *box) : QObject(box), box_(box), edit_(box->lineEdit()) {
+        box->view()->installEventFilter(this);
+        box->installEventFilter(this);
+        if (edit_) edit_->installEventFilter(this);
+    }
 
 protected:
-    bool eventFilter(QObject *, QEvent *e) override {
-        if (e->type() == QEvent::Show && edit_) edit_->setModified(false);
+    bool eventFilter(QObject *watched, QEvent *e) override {
+        if (e->type() == QEvent::Show && watched == box_->view()) {
+            if (edit_) edit_->setModified(false);
+            box_->setProperty("hanhai.entered", false);
+        } else if (e->type() == QEvent::KeyPress && (watched == edit_ || watched == box_)) {
+            const int key = static_cast<QKeyEvent *>(e)->key();
+            box_->setProperty("hanhai.entered", key == Qt::Key_Return || key == Qt::Key_Enter);
+        }
         return false;
     }
 
 private:
+    QComboBox *box_;
     QLineEdit *edit_;
 };
 
@@ -135,8 +150,10 @@ void onPick(QComboBox *box, QObject *context, std::function<void(int)> picked) {
     QObject::connect(box, &QComboBox::activated, context, [box, picked = std::move(picked)](int index) {
         QLineEdit *edit = box->lineEdit();
         const bool typed = edit && edit->isModified();
+        const bool entered = box->property("hanhai.entered").toBool();
         if (edit) edit->setModified(false);
-        if (!typed) picked(index);
+        box->setProperty("hanhai.entered", false);
+        if (!typed && !entered) picked(index);
     });
 }
 
@@ -205,6 +222,10 @@ private:
 };
 
 }  // namespace
+
+QIcon programIcon() {
+    return QIcon(new DrawnIcon([](QPainter &p) { paintLogo(p, QRectF(0, 0, 64, 64)); }));
+}
 
 QIcon returnArrowIcon() {
     return QIcon(new DrawnIcon([](QPainter &p) {

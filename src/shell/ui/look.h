@@ -76,6 +76,8 @@ void showText(QLineEdit *field, const QString &text);
 QString unitMarkup(const QString &unit);
 
 QIcon returnArrowIcon();
+// The program's icon, the ship's wheel of the main menu, sharp at any size and density.
+QIcon programIcon();
 QIcon stopSignIcon();
 
 }  // namespace hanhai::shell::look

@@ -20,6 +20,7 @@ namespace hanhai::shell {
 ScreenWindow::ScreenWindow(const QString &name, const QString &caption, const QColor &background) {
     setObjectName(name);
     setWindowTitle(caption);
+    setWindowIcon(look::programIcon());
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -112,8 +113,8 @@ void ScreenWindow::keyPressEvent(QKeyEvent *event) {
             focused->click();
             return;
         }
-        if (defaultButton_ && defaultButton_->isVisible() && defaultButton_->isEnabled()) {
-            defaultButton_->click();
+        if (QPushButton *b = enterButton(); b && b->isVisible() && b->isEnabled()) {
+            b->click();
             return;
         }
     }

@@ -48,6 +48,8 @@ public:
     void setCentredOnShow(bool centred) { centredOnShow_ = centred; }
 
 protected:
+    // The button Enter presses where the focus is not on a button: the default button.
+    virtual QPushButton *enterButton() const { return defaultButton_; }
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 

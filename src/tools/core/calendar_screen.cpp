@@ -58,6 +58,9 @@ shell::Screen calendarScreen() {
     s.add(std::move(apart));
 
     s.add(view("MonthView1"));
+    // Enter runs the calculation of the group it is pressed in; in type1 the move forward.
+    s.panel("Frame1", {"DTPicker1", "Text1", "Command1", "Command2", "Text2"});
+    s.panel("Frame2", {"DTPicker2", "DTPicker3", "Command5", "Text3"});
     s.add(backAndExitButtons(s.back));
     return s;
 }
