@@ -40,13 +40,18 @@ class SpeedPowerSag : public QObject {
 private slots:
     void cleanup() { closeAll(); }
 
-    // Command3 is the window's default button: Enter in a type 1 field computes type 2.
-    void engineSpeedEnterComputesTypeTwo() {
+    // Enter works out the type it is pressed in; in the speed, type 2.
+    void engineSpeedEnterComputesItsType() {
         QWidget *w = open("Label22", "柴油机转速计算");
         QCOMPARE(texts(w, kSpeedFields), QStringLiteral("|||||"));
         fill(w, kSpeedFields, "10000|50|1|100|85|", 5);
-        QTest::keyClick(control<QLineEdit>(w, "Text3"), Qt::Key_Return);
+        QTest::keyClick(control<QLineEdit>(w, "Text6"), Qt::Key_Return);
         QCOMPARE(texts(w, kSpeedFields), QStringLiteral("10000|100|8500|100|85|94.7"));
+        type(w, "Text3", "1");
+        QTest::keyClick(control<QLineEdit>(w, "Text3"), Qt::Key_Return);
+        QCOMPARE(texts(w, kSpeedFields), QStringLiteral("10000|100|1|100|0.01|4.6"));
+        QTest::keyClick(control<QLineEdit>(w, "Text5"), Qt::Key_Return);
+        QCOMPARE(texts(w, kSpeedFields), QStringLiteral("10000|100|1|100|0.01|4.6"));
     }
 
     // The converters have no default button: Enter in an input converts that row alone.
