@@ -7,6 +7,7 @@
 
 #include "shell/start.h"
 #include "support/gui_support.h"
+#include "tools/ui/calculator_screen.h"
 
 using namespace guitest;
 
@@ -33,6 +34,28 @@ void press(QWidget *w, const QStringList &captions) {
 }
 
 QString display(QWidget *w) { return text(w, "Label2"); }
+
+QString clipboard() { return QApplication::clipboard()->text(); }
+
+// A key combination pressed on the key that has the focus, as the user presses it.
+void pressOn(QWidget *w, const QString &caption, QKeyCombination keys) {
+    QPushButton *b = key(w, caption);
+    b->setFocus();
+    QTest::keyClick(b, keys.key(), keys.keyboardModifiers());
+}
+
+const QKeyCombination kCtrlV(Qt::ControlModifier, Qt::Key_V);
+
+// Counts the calculator's beeps while it lives, instead of sounding them.
+class Beeps {
+public:
+    Beeps() : previous_(hanhai::tools::setBeepSink([this] { ++count; })) {}
+    ~Beeps() { hanhai::tools::setBeepSink(previous_); }
+    int count = 0;
+
+private:
+    hanhai::tools::BeepSink previous_;
+};
 
 }  // namespace
 
@@ -62,7 +85,7 @@ private slots:
         QCOMPARE(units, (QStringList{"deg*", "rad", "grd"}));
         QCOMPARE(control<QPushButton>(w, "Command400")->text(), QStringLiteral("返回主界面 BACK UP"));
         QCOMPARE(control<QPushButton>(w, "Command300")->text(), QStringLiteral(" 结束并退出  E X I T"));
-        QCOMPARE(QApplication::clipboard()->text(), QString());
+        QCOMPARE(clipboard(), QStringLiteral("kept"));  // the clipboard is the user's
     }
 
     void everyKeyHasItsControlName() {
@@ -99,7 +122,7 @@ private slots:
         QTest::newRow("sin 30 rad") << "Option2(1)" << QStringList{"3", "0", "sin"} << "-.988031624092862" << QStringList{};
         QTest::newRow("sin 100 grd") << "Option2(2)" << QStringList{"1", "0", "0", "sin"} << " 1" << QStringList{};
         QTest::newRow("back to empty") << "" << QStringList{"5", "Back", "Back"} << "" << QStringList{};
-        QTest::newRow("keys without action") << "" << QStringList{"4", "push", "del", "copy", "AND", "OR", "NOT"} << " 4"
+        QTest::newRow("keys without action") << "" << QStringList{"4", "push", "del", "AND", "OR", "NOT"} << " 4"
                                              << QStringList{};
     }
     void clickedKeysShowOnTheDisplay() {
@@ -147,15 +170,65 @@ private slots:
         QCOMPARE(display(w), QStringLiteral(" 42"));
     }
 
-    void allClearEmptiesTheClipboardAndTheMemory() {
+    void allClearEmptiesTheMemoryAndLeavesTheClipboard() {
         QWidget *w = openCalculator();
         press(w, {"7", "M+", "+", "3"});
         QApplication::clipboard()->setText(QStringLiteral("copied"));
         press(w, {"AC"});
         QCOMPARE(display(w), QStringLiteral(" 0"));
-        QCOMPARE(QApplication::clipboard()->text(), QString());
+        QCOMPARE(clipboard(), QStringLiteral("copied"));
         press(w, {"MR"});
         QCOMPARE(display(w), QStringLiteral(" 0"));
+    }
+
+    void copiedNumbersPasteBackIntoACalculation() {
+        Messages recorded;
+        Beeps beeps;
+        QWidget *w = openCalculator();
+        press(w, {"1", "/", "3", "=", "copy"});
+        QCOMPARE(display(w), QStringLiteral(" .333333333333333"));
+        QCOMPARE(clipboard(), QStringLiteral("0.333333333333333"));
+
+        press(w, {"AC", "5", "+"});
+        pressOn(w, "7", kCtrlV);
+        QCOMPARE(display(w), QStringLiteral(" 0.333333333333333"));
+        press(w, {"="});
+        QCOMPARE(display(w), QStringLiteral(" 5.33333333333333"));
+
+        // a cell copied from a spreadsheet, pasted with Shift+Insert; Ctrl+C copies as the key does
+        QApplication::clipboard()->setText(QStringLiteral("-2.5E3\n"));
+        pressOn(w, "sin", QKeyCombination(Qt::ShiftModifier, Qt::Key_Insert));
+        QCOMPARE(display(w), QStringLiteral("-2.5E3"));
+        press(w, {"*", "2", "="});
+        pressOn(w, "2", QKeyCombination(Qt::ControlModifier, Qt::Key_C));
+        QCOMPARE(clipboard(), QStringLiteral("-5000"));
+        QCOMPARE(display(w), QStringLiteral("-5000"));
+        QCOMPARE(beeps.count, 0);
+        QVERIFY(recorded.texts.isEmpty());
+    }
+
+    void whatIsNoNumberIsNeitherPastedNorCopied() {
+        Messages recorded;
+        Beeps beeps;
+        QWidget *w = openCalculator();
+        press(w, {"5", "+", "2"});
+        QApplication::clipboard()->setText(QStringLiteral("12.5mm"));
+        pressOn(w, "7", kCtrlV);
+        QCOMPARE(beeps.count, 1);
+        QCOMPARE(display(w), QStringLiteral(" 2"));
+        press(w, {"3", "="});
+        QCOMPARE(display(w), QStringLiteral(" 28"));  // the calculation went on as though nothing was pasted
+
+        QApplication::clipboard()->clear();  // nothing to paste
+        pressOn(w, "7", kCtrlV);
+        QCOMPARE(beeps.count, 2);
+        QCOMPARE(display(w), QStringLiteral(" 28"));
+
+        QApplication::clipboard()->setText(QStringLiteral("kept"));
+        press(w, {"Back", "Back", "copy"});  // an empty display copies nothing
+        QCOMPARE(beeps.count, 3);
+        QCOMPARE(clipboard(), QStringLiteral("kept"));
+        QVERIFY(recorded.texts.isEmpty());
     }
 
     void aLongEntryLeavesTheWindowAsItIs() {

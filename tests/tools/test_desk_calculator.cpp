@@ -261,14 +261,138 @@ TEST(DeskCalculator, Constants) {
     }
 }
 
-TEST(DeskCalculator, AllClearEmptiesTheClipboardAndTheMemory) {
+TEST(DeskCalculator, AllClearResetsTheCalculationAndTheMemory) {
     DeskCalculator c;
     press(c, {"7", "M+", "+", "3"});
     const KeyReply r = findDeskKey("AC")->action(c);
-    EXPECT_TRUE(r.emptyClipboard);
+    EXPECT_EQ(r.copied, "");
     EXPECT_EQ(c.memory(), 0);
     EXPECT_EQ(c.accumulator(), 0);
     EXPECT_EQ(c.display(), " 0");
+}
+
+TEST(DeskCalculator, CopyGivesTheNumberOnTheDisplayAsGeneralText) {
+    struct Copy {
+        Keys keys;
+        const char *copied;  // empty: nothing is copied, and the key beeps
+    };
+    const Copy cases[] = {
+        {{}, "0"},  // the display "0." of an opened calculator
+        {{"2", "5"}, "25"},
+        {{".", "5"}, "0.5"},
+        {{".", "5", "+/-"}, "-0.5"},
+        {{"1", "."}, "1"},
+        {{"0", "00"}, "0"},
+        {{"1", "/", "3", "="}, "0.333333333333333"},
+        {{"1", "0", "x^y", "2", "0", "="}, "1E+20"},
+        {{"1", "/", "1", "0", "x^y", "5", "="}, "1E-05"},
+        {{"pi", "2"}, "3.14159265358979"},  // the sixteenth digit typed is beyond the general text
+        {{"5", "Back"}, ""},
+        {{"5", "Back", "Back"}, ""},
+        {{"5", "+", "."}, ""},
+        {{"5", "+/-", "Back"}, ""},
+        {{"6", "9", "9", "e(x)", "9"}, ""},  // beyond the doubles
+    };
+    for (const Copy &t : cases) {
+        SCOPED_TRACE(joined(t.keys));
+        DeskCalculator c;
+        press(c, t.keys);
+        const std::string shown = c.display();
+        const KeyReply r = findDeskKey("copy")->action(c);
+        EXPECT_EQ(r.copied, t.copied);
+        EXPECT_EQ(r.beeps, *t.copied ? 0 : 1);
+        EXPECT_TRUE(r.messages.empty());
+        EXPECT_EQ(c.display(), shown);
+    }
+    // after a copy the calculation goes on as before
+    check({{{"5", "+", "2", "copy", "3", "=", "copy"}, " 28"}});
+}
+
+TEST(DeskCalculator, PasteEntersANumberAsTypedDigitsWould) {
+    struct Paste {
+        Keys before;
+        const char *clipboard;
+        Keys after;
+        const char *display;
+        Texts messages = {};
+    };
+    const Paste cases[] = {
+        {{}, "25", {}, " 25"},
+        {{}, "0.5\n", {}, " 0.5"},  // a spreadsheet cell, with its line end
+        {{}, " \t-2.75\r\n", {}, "-2.75"},
+        {{}, "+4", {}, " 4"},
+        {{}, ".5", {}, " .5"},
+        {{}, "5.", {"5"}, " 5.5"},
+        {{}, "-0", {}, " 0"},  // zero has no sign
+        {{}, "1e5", {}, " 1E5"},
+        {{}, "1e5", {"="}, " 100000"},
+        {{}, "-1.5E-7", {"="}, "-1.5E-07"},
+        {{}, "2E+1", {"0"}, " 2E+10"},  // digits typed next lengthen the exponent
+        {{}, "2E+1", {"0", "="}, " 20000000000"},
+        {{}, "0", {"5"}, " 5"},
+        {{}, "1.5", {"2"}, " 1.52"},
+        {{}, "1.5", {"."}, " 1.5", {kPoint}},
+        {{}, "15", {".", "5"}, " 15.5"},
+        {{"1", "."}, "2", {".", "5"}, " 2.5"},  // a pasted number is a new one, with its own point
+        {{"1", "2"}, "34", {}, " 34"},         // it replaces a number being typed
+        {{"5", "+"}, "3", {"="}, " 8"},
+        {{"5", "+", "*"}, "3", {"="}, " 15"},
+        {{"2", "+", "3", "="}, "7", {"+", "1", "="}, " 8"},  // after "=" a new calculation starts
+        {{"2", "+", "3", "="}, "7", {}, " 7"},
+        {{}, "-16", {"+/-", "√"}, " 4"},
+        {{}, "1.7976931348623157E308", {"="}, " 1.79769313486232E+308"},
+        {{}, "3.14159265358979323846264338327950288", {"*", "2", "="}, " 6.28318530717959"},
+    };
+    for (const Paste &t : cases) {
+        SCOPED_TRACE(joined(t.before) + "<" + t.clipboard + ">" + joined(t.after));
+        DeskCalculator c;
+        Texts messages = press(c, t.before);
+        const KeyReply r = c.paste(t.clipboard);
+        EXPECT_EQ(r.beeps, 0);
+        EXPECT_EQ(r.copied, "");
+        messages.insert(messages.end(), r.messages.begin(), r.messages.end());
+        const Texts later = press(c, t.after);
+        messages.insert(messages.end(), later.begin(), later.end());
+        EXPECT_EQ(c.display(), t.display);
+        EXPECT_EQ(messages, t.messages);
+    }
+}
+
+TEST(DeskCalculator, PasteRefusesWhatIsNotANumberWithABeepAndChangesNothing) {
+    const std::string refused[] = {
+        "", " \r\n", "abc", "12.5mm", "1,5", "1,234.5", "1 200", "1\n2", "1.2.3", ".", "-", "+-5", "--5", "5-",
+        "1E", "1E+", "E5", "1E5.5", "1D5", "&H1F", "0x10", "inf", "-nan", "１２", "12。5", "1E999", "-1E999",
+        "1E-999", "5%", "$5", "(5)", std::string("5\0", 2),
+    };
+    // Every flag of the key machine shows in what the keys after the paste do: the point
+    // typed, the number being typed, the pending operator, the operator just pressed, "=".
+    const std::pair<Keys, Keys> around[] = {
+        {{"1", ".", "5"}, {".", "2", "+", "1", "="}},
+        {{"7", "+", "2"}, {"3", "="}},
+        {{"7", "+", "*"}, {"3", "="}},
+        {{"2", "+", "3", "="}, {"4", "+", "1", "="}},
+    };
+    for (const std::string &text : refused) {
+        for (const auto &[before, after] : around) {
+            SCOPED_TRACE("<" + text + ">" + joined(before) + joined(after));
+            DeskCalculator pasted, untouched;
+            press(pasted, before);
+            press(untouched, before);
+            const KeyReply r = pasted.paste(text);
+            EXPECT_EQ(r.beeps, 1);
+            EXPECT_TRUE(r.messages.empty());
+            EXPECT_EQ(r.copied, "");
+            EXPECT_EQ(pasted.display(), untouched.display());
+            EXPECT_EQ(press(pasted, after), press(untouched, after));
+            EXPECT_EQ(pasted.display(), untouched.display());
+            EXPECT_EQ(pasted.entry(), untouched.entry());
+            EXPECT_EQ(pasted.memory(), untouched.memory());
+        }
+    }
+    // a number of 400 characters is taken, a longer one refused; the blanks around it do not count
+    DeskCalculator c;
+    EXPECT_EQ(c.paste("  ." + std::string(400, '1') + "\n").beeps, 1);
+    EXPECT_EQ(c.paste("  ." + std::string(399, '1') + "\n").beeps, 0);
 }
 
 TEST(DeskCalculator, Keyboard) {

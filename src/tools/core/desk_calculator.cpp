@@ -69,7 +69,62 @@ double power(double base, std::int32_t exponent) {
     return product;
 }
 
-KeyReply say(const char *message) { return KeyReply{{message}, 0, false}; }
+KeyReply say(const char *message) { return KeyReply{{message}, 0, {}}; }
+
+KeyReply beep() { return KeyReply{{}, 1, {}}; }
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A number written out whole, the way numbers travel between programs: an optional sign,
+// digits with at most one point, an optional exponent (E or e, an optional sign, digits).
+struct WrittenNumber {
+    bool negative = false;
+    bool point = false;
+    std::string_view mantissa;  // the digits and the point, as written
+    std::string_view exponent;  // what follows the E, its sign included; empty without one
+    double value = 0.0;         // as the calculator reads it
+};
+
+// Nothing but such a number, whose value lies within the doubles: a number beyond them, or one
+// that only reads as 0 because it lies below them, is no number the calculator can work with.
+std::optional<WrittenNumber> wholeNumber(std::string_view text) {
+    WrittenNumber n;
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) n.negative = text[i++] == '-';
+    const std::size_t start = i;
+    bool anyDigit = false, nonZero = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (isDigit(c)) {
+            anyDigit = true;
+            nonZero = nonZero || c != '0';
+        } else if (c == '.' && !n.point) {
+            n.point = true;
+        } else {
+            break;
+        }
+    }
+    if (!anyDigit) return std::nullopt;
+    n.mantissa = text.substr(start, i - start);
+    if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
+        const std::size_t exponent = ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+        const std::size_t digits = i;
+        while (i < text.size() && isDigit(text[i])) ++i;
+        if (i == digits) return std::nullopt;
+        n.exponent = text.substr(exponent, i - exponent);
+    }
+    if (i != text.size()) return std::nullopt;
+    n.value = shell::leadingNumber(text);
+    if (!std::isfinite(n.value) || (n.value == 0.0 && nonZero)) return std::nullopt;
+    return n;
+}
+
+// A pasted text longer than this is no number anyone copied to calculate with (the largest
+// double written out in full has 309 digits); it is refused before it is read.
+constexpr std::size_t kLongestPaste = 400;
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
 
 }  // namespace
 
@@ -401,9 +456,7 @@ KeyReply DeskCalculator::allClear() {
     pending_ = Add;
     entering_ = afterOperator_ = pointTyped_ = false;
     setEntry(" 0");
-    KeyReply reply;
-    reply.emptyClipboard = true;
-    return reply;
+    return {};
 }
 
 KeyReply DeskCalculator::back() {
@@ -438,6 +491,34 @@ KeyReply DeskCalculator::typed(char32_t c) {
     }
     reply.beeps += 1;
     return reply;
+}
+
+// ---- clipboard ----
+
+KeyReply DeskCalculator::copyDisplay() const {
+    std::string_view shown = display_;
+    if (!shown.empty() && shown.front() == ' ') shown.remove_prefix(1);
+    const auto number = wholeNumber(shown);
+    if (!number) return beep();
+    return KeyReply{{}, 0, shell::generalText(number->value)};
+}
+
+KeyReply DeskCalculator::paste(std::string_view text) {
+    while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
+    if (text.size() > kLongestPaste) return beep();
+    const auto number = wholeNumber(text);
+    if (!number) return beep();
+
+    startTyping();
+    // Written as the calculator writes numbers: a blank or "-" first (zero has no sign), an
+    // exponent with a capital E.
+    std::string entry = number->negative && number->value != 0.0 ? "-" : " ";
+    entry.append(number->mantissa);
+    if (!number->exponent.empty()) entry.append("E").append(number->exponent);
+    setEntry(entry);
+    pointTyped_ = number->point;  // a point typed next is a second one
+    return {};
 }
 
 }  // namespace hanhai::tools

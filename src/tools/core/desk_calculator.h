@@ -1,8 +1,9 @@
 // The desk calculator: a pocket calculator with immediate execution. An operator key applies
 // the operator pressed before it to the running result and the number just entered; there is
 // no precedence and there are no parentheses. Every key reads the entry text by the
-// leading-number rule and answers with the messages, beeps and clipboard work the screen owes
-// the user; the entry text and the display are then read back from the calculator.
+// leading-number rule and answers with the messages, beeps and clipboard text the screen owes
+// the user; the entry text and the display are then read back from the calculator. The
+// clipboard is the user's: only "copy" writes to it, and nothing here ever empties it.
 #pragma once
 
 #include <cstdint>
@@ -32,11 +33,11 @@ enum Operator : int {
 };
 
 // What a key asks of the screen beyond the new entry text: message boxes in their order,
-// system beeps, and whether the clipboard is to be emptied.
+// system beeps, and a text to put on the clipboard (empty: the clipboard is left alone).
 struct KeyReply {
     std::vector<std::string> messages;
     int beeps = 0;
-    bool emptyClipboard = false;
+    std::string copied;
 };
 
 // How a result is written into the entry text: a blank before zero and positive values, "-"
@@ -105,6 +106,19 @@ public:
 
     // A character typed on the keyboard, whichever key of the screen has the focus.
     KeyReply typed(char32_t c);
+
+    // "copy": the number on the display as its general number text (" 25" gives "25", " .5"
+    // gives "0.5"). A display that holds no whole number within the doubles (empty, " .",
+    // " 1E+", a number beyond the doubles) copies nothing and beeps once.
+    KeyReply copyDisplay() const;
+
+    // A number pasted from the clipboard (UTF-8), entered as a number typed afresh: after "="
+    // it starts a new calculation, it replaces a number being typed, and digits typed next
+    // are appended to it. Blanks and line ends around it are dropped; what remains must be a
+    // whole number: an optional sign, digits with at most one point, an optional exponent
+    // (E or e, an optional sign, digits), within the doubles and not lost below them.
+    // Anything else beeps once and changes nothing.
+    KeyReply paste(std::string_view text);
 
 private:
     double x() const;

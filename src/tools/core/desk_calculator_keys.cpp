@@ -77,10 +77,10 @@ const DeskKey kKeys[] = {
     {"Command11", -1, "Back", top(0), [](C &c) { return c.back(); }},
     {"Command14", -1, "+/-", left(3, 4), [](C &c) { return c.changeSign(); }},
 
-    // shown, without any action
+    // shown, without any action, but for "copy", which puts the display on the clipboard
     {"Command8", 0, "push", left(5, 4), nullptr},
     {"Command8", 2, "del", left(5, 2), nullptr},
-    {"Command8", 3, "copy", left(5, 3), nullptr},
+    {"Command8", 3, "copy", left(5, 3), [](C &c) { return c.copyDisplay(); }},
     {"Command12", 0, "AND", right(1, 3), nullptr},
     {"Command12", 1, "OR", right(2, 3), nullptr},
     {"Command12", 2, "NOT", right(3, 3), nullptr},

@@ -1,5 +1,6 @@
 // The scientific desk calculator: a display, the keys of its table in the frame "SCIENTIFIC",
-// the angle unit, and keyboard input handled by the window whichever control has the focus.
+// the angle unit, and keyboard input handled by the window whichever control has the focus:
+// typed characters, and the clipboard keys (the number on the display copied, a number pasted).
 #include "tools/ui/calculator_screen.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "shell/ui/look.h"
 #include "shell/ui/window.h"
@@ -28,6 +30,16 @@ namespace look = shell::look;
 
 const QString kName = QStringLiteral("科学计算器");
 const QColor kBackground{226, 234, 248};  // pale steel blue
+
+BeepSink &beepSink() {
+    static BeepSink sink;
+    return sink;
+}
+
+void beep() {
+    if (beepSink()) beepSink()();
+    else QApplication::beep();
+}
 
 QFont sans(double points, bool bold) {
     QFont f;
@@ -105,7 +117,6 @@ CalculatorWindow::CalculatorWindow()
     // Typed characters come to the window first, whatever has the focus.
     setFocusPolicy(Qt::StrongFocus);
     setFirstField(this);
-    QApplication::clipboard()->clear();
     fixSize();
 }
 
@@ -163,13 +174,24 @@ QGroupBox *CalculatorWindow::makeKeys() {
 
 void CalculatorWindow::answer(const KeyReply &reply) {
     for (const std::string &m : reply.messages) message(QString::fromStdString(m));
-    for (int i = 0; i < reply.beeps; ++i) QApplication::beep();
-    if (reply.emptyClipboard) QApplication::clipboard()->clear();
+    for (int i = 0; i < reply.beeps; ++i) beep();
+    if (!reply.copied.empty()) QApplication::clipboard()->setText(QString::fromStdString(reply.copied));
     entry_->setText(QString::fromStdString(calculator_.entry()));
     display_->setText(QString::fromStdString(calculator_.display()));
 }
 
 void CalculatorWindow::keyPressEvent(QKeyEvent *event) {
+    const auto keys = event->keyCombination();
+    if (event->matches(QKeySequence::Paste) || keys == QKeyCombination(Qt::ControlModifier, Qt::Key_V) ||
+        keys == QKeyCombination(Qt::ShiftModifier, Qt::Key_Insert)) {
+        answer(calculator_.paste(QApplication::clipboard()->text().toStdString()));
+        return;
+    }
+    if (event->matches(QKeySequence::Copy) || keys == QKeyCombination(Qt::ControlModifier, Qt::Key_C) ||
+        keys == QKeyCombination(Qt::ControlModifier, Qt::Key_Insert)) {
+        answer(calculator_.copyDisplay());
+        return;
+    }
     const QString text = event->text();
     if (text.size() == 1 && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         const KeyReply reply = calculator_.typed(text.front().unicode());
@@ -184,5 +206,7 @@ void CalculatorWindow::keyPressEvent(QKeyEvent *event) {
 }  // namespace
 
 QWidget *makeCalculatorScreen() { return new CalculatorWindow; }
+
+BeepSink setBeepSink(BeepSink sink) { return std::exchange(beepSink(), std::move(sink)); }
 
 }  // namespace hanhai::tools
