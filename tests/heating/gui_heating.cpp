@@ -3,6 +3,7 @@
 // the calculation sheets read back from the files. Their calculations are worked examples in
 // tests/heating/examples.
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 
 #include "shell/start.h"
 #include "support/gui_support.h"
+#include "support/sheet_reader.h"
 
 using namespace guitest;
 
@@ -326,6 +328,25 @@ private slots:
         QCOMPARE(home.opened.size(), 1);
         const QString diff = compareSheet(home.opened[0], expectedSheet(s, workedTexts(s)), sheetFonts());
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
+    }
+
+    // The printed page names the screen the sheet came from, as its file does.
+    void sheetPrintsNamedAfterItsScreen_data() { addScreenRows(); }
+    void sheetPrintsNamedAfterItsScreen() {
+        QFETCH(QString, key);
+        Home home;
+        const Screen &s = screen(key);
+        Messages messages;
+        QWidget *w = open(s);
+        fillWorkedExample(w, s);
+        click(w, "Command5");
+        QCOMPARE(home.opened.size(), 1);
+        QVERIFY(QFileInfo(home.opened[0]).fileName().startsWith(s.caption + QLatin1Char(' ')));
+        const sheettest::ReadSheet read = sheettest::readSheet(home.opened[0].toStdString());
+        QVERIFY2(read.ok, read.error.c_str());
+        QCOMPARE(QString::fromStdString(read.page.footerLeft), s.caption);
+        QCOMPARE(read.page.footerRight, std::string("&P"));
+        QVERIFY(read.page.fitToPage);
     }
 
     // A sheet holds a calculation made from the inputs it shows: the export calculates first, so a

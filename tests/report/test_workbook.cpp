@@ -152,6 +152,47 @@ TEST(Workbook, FontBlocksReachEveryCellAndNoOtherCellIsStyled) {
     EXPECT_EQ(refs(read), written);  // and no other cell
 }
 
+TEST(Workbook, EverySheetPrintsOnOneA4PageWithItsTitleAndPageNumberInTheFooter) {
+    struct Case {
+        std::string title;
+        std::string footerLeft;  // as stored: a footer writes a literal "&" as "&&"
+    };
+    const Case cases[] = {
+        {"货油加热系统计算蒸汽", "货油加热系统计算蒸汽"},
+        {"", ""},
+        // An "&" is no code; control characters cannot be carried and are dropped. (openpyxl
+        // would split "&&R" or "&&C" into sections where a spreadsheet program does not.)
+        {"A&P\x01 & 12", "A&&P && 12"},
+        {"a\xff" "b", "a\uFFFDb"},
+        // Cut at a character so that the footer holds 255 characters, its codes "&L" and "&R&P"
+        // included, and never between the two halves of an "&&".
+        {repeat("汉", 300), repeat("汉", 249)},
+        {repeat("x", 248) + "&y", repeat("x", 248)},
+        {repeat("x", 247) + "&y", repeat("x", 247) + "&&"},
+    };
+    for (const Case &c : cases) {
+        Sheet sheet;
+        sheet.write("A1", "表头");
+        sheet.write("G49", "DATE：");
+        sheet.setTitle(c.title);
+        const auto page = writeAndRead(sheet).page;
+        EXPECT_EQ(page.paper, 9) << c.title;  // A4
+        EXPECT_EQ(page.orientation, "portrait");
+        EXPECT_TRUE(page.fitToPage);
+        EXPECT_EQ(page.pagesWide, 1);
+        EXPECT_EQ(page.pagesTall, 1);
+        for (double inches : {page.marginLeft, page.marginRight, page.marginTop, page.marginBottom})
+            EXPECT_NEAR(inches * 2.54, 1.5, 0.001);
+        // The footer sits inside the bottom margin.
+        EXPECT_GT(page.marginFooter, 0);
+        EXPECT_LT(page.marginFooter, page.marginBottom - 0.25);
+        EXPECT_FALSE(page.gridlines);
+        EXPECT_EQ(page.footerLeft, c.footerLeft) << c.title;
+        EXPECT_EQ(page.footerCenter, "");
+        EXPECT_EQ(page.footerRight, "&P");
+    }
+}
+
 TEST(Workbook, WritingWhereNoFolderIsGivesTheReason) {
     TempDir dir;
     const auto result = hanhai::report::writeWorkbook(Sheet{}, (dir.path / "missing" / "t.xlsx").string());

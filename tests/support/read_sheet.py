@@ -1,10 +1,16 @@
 """Reads a workbook back for the tests, independently of the writer.
 
-Prints "sheets<TAB>count", then one line per cell present in the first worksheet (with a
+Prints "sheets<TAB>count", then how the first worksheet prints:
+    page  paper  orientation  fit-to-page(0/1)  pages-wide  pages-tall
+          margin-left  margin-right  margin-top  margin-bottom  margin-footer  gridlines(0/1)
+    footer  left  center  right
+(paper is the workbook's paper number, 9 for A4; margins in inches; the footer's sections as
+stored, codes such as &P included), then one line per cell present in that worksheet (with a
 value or a style), by row then column:
     A1  type  value  font-name  bold(0/1)  font-size
 where type is openpyxl's data type ("s", "n", ...) or "blank" for a styled cell without value.
-Backslash, tab, line feed and carriage return inside a field are written as \\ \t \n \r.
+What the file leaves out is given as the file format's default. Backslash, tab, line feed and
+carriage return inside a field are written as \\ \t \n \r.
 """
 import sys
 
@@ -22,6 +28,24 @@ def field(value):
     return text
 
 
+def flag(value):
+    return "1" if value else "0"
+
+
+def page_lines(sheet):
+    setup, margins, footer = sheet.page_setup, sheet.page_margins, sheet.oddFooter
+    fit = sheet.sheet_properties.pageSetUpPr
+    # An absent fitToWidth or fitToHeight means one page; absent gridlines are not printed.
+    page = [setup.paperSize, setup.orientation, flag(fit is not None and fit.fitToPage),
+            1 if setup.fitToWidth is None else setup.fitToWidth,
+            1 if setup.fitToHeight is None else setup.fitToHeight,
+            margins.left, margins.right, margins.top, margins.bottom, margins.footer,
+            flag(sheet.print_options.gridLines)]
+    sections = [footer.left.text, footer.center.text, footer.right.text]
+    return ["\t".join(["page"] + [field(v) for v in page]),
+            "\t".join(["footer"] + [field(v) for v in sections])]
+
+
 def main(path):
     try:
         workbook = openpyxl.load_workbook(path)
@@ -29,6 +53,8 @@ def main(path):
         print(f"{path}: {type(error).__name__}: {error}", file=sys.stderr)
         return 1
     lines = [f"sheets\t{len(workbook.sheetnames)}"]
+    if workbook.worksheets:
+        lines += page_lines(workbook.worksheets[0])
     cells = workbook.worksheets[0]._cells if workbook.worksheets else {}
     # _cells holds exactly the cells the file has; iterating rows would invent empty ones.
     for key in sorted(cells):

@@ -45,6 +45,12 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
     }
 }
 
+// from_chars: the locale a GUI test runs in must not change how numbers read.
+template <class T>
+void number(std::string_view text, T &value) {
+    std::from_chars(text.data(), text.data() + text.size(), value);
+}
+
 }  // namespace
 
 ReadSheet readSheet(const std::string &path) {
@@ -71,11 +77,30 @@ ReadSheet readSheet(const std::string &path) {
         sheet.error = "the reader wrote no sheet count";
         return sheet;
     }
-    // from_chars: the locale a GUI test runs in must not change how numbers read.
-    const std::string_view count = lines.front().substr(7);
-    std::from_chars(count.data(), count.data() + count.size(), sheet.sheets);
+    number(lines.front().substr(7), sheet.sheets);
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const auto fields = split(lines[i], '\t');
+        if (fields[0] == "page" && fields.size() == 12) {
+            ReadPage &page = sheet.page;
+            number(fields[1], page.paper);
+            page.orientation = unescaped(fields[2]);
+            page.fitToPage = fields[3] == "1";
+            number(fields[4], page.pagesWide);
+            number(fields[5], page.pagesTall);
+            number(fields[6], page.marginLeft);
+            number(fields[7], page.marginRight);
+            number(fields[8], page.marginTop);
+            number(fields[9], page.marginBottom);
+            number(fields[10], page.marginFooter);
+            page.gridlines = fields[11] == "1";
+            continue;
+        }
+        if (fields[0] == "footer" && fields.size() == 4) {
+            sheet.page.footerLeft = unescaped(fields[1]);
+            sheet.page.footerCenter = unescaped(fields[2]);
+            sheet.page.footerRight = unescaped(fields[3]);
+            continue;
+        }
         if (fields.size() != 6) {
             sheet.error = "unreadable reader line: " + std::string(lines[i]);
             return sheet;
@@ -85,7 +110,7 @@ ReadSheet readSheet(const std::string &path) {
         cell.value = unescaped(fields[2]);
         cell.fontName = unescaped(fields[3]);
         cell.bold = fields[4] == "1";
-        std::from_chars(fields[5].data(), fields[5].data() + fields[5].size(), cell.size);
+        number(fields[5], cell.size);
     }
     sheet.ok = true;
     return sheet;

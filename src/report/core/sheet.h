@@ -1,6 +1,7 @@
 // A calculation sheet as the screens write it: string cells addressed by row and column, and
 // font properties set on rectangular blocks. Nothing else can be put on a sheet: no numbers,
-// no borders, no widths, no merged cells.
+// no borders, no widths, no merged cells. How it prints is the same for every sheet (PageSetup);
+// only the title in its footer is the sheet's own.
 #pragma once
 
 #include <algorithm>
@@ -44,6 +45,24 @@ struct Font {
 inline constexpr int kMaxRow = 1048576;
 inline constexpr int kMaxColumn = 16384;
 
+// How every sheet prints: on one A4 page, upright, scaled down to fit one page wide and one
+// tall, with margins of 1.5 cm, no gridlines, and a footer holding the sheet's title on the
+// left and the page number on the right. Lengths in centimetres.
+struct PageSetup {
+    enum class Paper { A4 };
+    Paper paper = Paper::A4;
+    bool landscape = false;
+    int pagesWide = 1;
+    int pagesTall = 1;
+    double marginLeft = 1.5;
+    double marginRight = 1.5;
+    double marginTop = 1.5;
+    double marginBottom = 1.5;
+    double footerMargin = 0.8;  // from the paper's edge to the footer
+    bool gridlines = false;
+    std::string title;  // named in the footer; none when empty
+};
+
 class Sheet {
 public:
     // Sets a cell's text, replacing what it held; the cell keeps its font. An empty text
@@ -69,12 +88,18 @@ public:
     // A cell's text; empty for an empty cell.
     std::string text(std::string_view a1) const;
 
+    // How the sheet prints. Its title is what the sheet is saved as (the screen's caption),
+    // given where it is saved, so that no screen writes it into its sheet.
+    const PageSetup &page() const { return page_; }
+    void setTitle(std::string title) { page_.title = std::move(title); }
+
 private:
     template <class F>
     void forEachCell(Block block, F f);
 
     std::map<CellRef, std::string> cells_;
     std::map<CellRef, Font> fonts_;
+    PageSetup page_;
 };
 
 }  // namespace hanhai::report

@@ -153,6 +153,28 @@ std::string writableFontName(std::string_view name) {
     return out;
 }
 
+// The most characters a header or footer holds, its codes included; libxlsxwriter counts code
+// points, a spreadsheet UTF-16 units. We stay within both.
+constexpr std::size_t kMaxFooter = 255;
+
+// The footer: the title on the left ("&L"), the page number on the right ("&R&P"). In a footer
+// "&" begins a code, so the title's own are doubled; control characters, which a footer cannot
+// carry, are dropped; a title too long for the footer is cut at a character boundary.
+std::string footerText(std::string_view title) {
+    static constexpr std::string_view kLeft = "&L", kPageNumber = "&R&P";
+    std::string out;
+    std::size_t units = kLeft.size() + kPageNumber.size();
+    for (char32_t c : decodeUtf8(title)) {
+        if (c < 0x20) continue;
+        const std::size_t more = c == '&' ? 2 : utf16Units(c);
+        if (units + more > kMaxFooter) break;
+        units += more;
+        if (c == '&') out += '&';
+        appendUtf8(out, c);
+    }
+    return (out.empty() ? std::string() : std::string(kLeft) + out) + std::string(kPageNumber);
+}
+
 std::string systemError(int error) { return std::error_code(error, std::generic_category()).message(); }
 
 // ---- The workbook ----
@@ -175,6 +197,29 @@ lxw_format *formatFor(lxw_workbook *workbook, std::map<FontKey, lxw_format *> &f
     if (font.size) format_set_font_size(format, std::clamp(*font.size, kMinFontSize, kMaxFontSize));
     formats.emplace(std::move(key), format);
     return format;
+}
+
+constexpr double kCentimetresPerInch = 2.54;
+constexpr uint8_t kPaperA4 = 9;  // the paper's number in a workbook
+
+// How the sheet prints, as its page setup says.
+lxw_error setUpPage(lxw_worksheet *worksheet, const PageSetup &page) {
+    auto inches = [](double centimetres) { return centimetres / kCentimetresPerInch; };
+    switch (page.paper) {
+    case PageSetup::Paper::A4:
+        worksheet_set_paper(worksheet, kPaperA4);
+        break;
+    }
+    if (page.landscape) worksheet_set_landscape(worksheet);
+    else worksheet_set_portrait(worksheet);
+    worksheet_fit_to_pages(worksheet, static_cast<uint16_t>(page.pagesWide), static_cast<uint16_t>(page.pagesTall));
+    worksheet_set_margins(worksheet, inches(page.marginLeft), inches(page.marginRight), inches(page.marginTop),
+                          inches(page.marginBottom));
+    // The screen keeps its gridlines; only the printed page loses them.
+    worksheet_gridlines(worksheet, page.gridlines ? LXW_SHOW_ALL_GRIDLINES : LXW_SHOW_SCREEN_GRIDLINES);
+    lxw_header_footer_options footer = {};
+    footer.margin = inches(page.footerMargin);
+    return worksheet_set_footer_opt(worksheet, footerText(page.title).c_str(), &footer);
 }
 
 // Every cell of the sheet once, with its text (empty when none) and font (null when none).
@@ -210,7 +255,7 @@ WriteResult writeWorkbook(const Sheet &sheet, const std::string &path) {
         return {false, lxw_strerror(LXW_ERROR_MEMORY_MALLOC_FAILED)};
     }
     std::map<FontKey, lxw_format *> formats;
-    lxw_error error = LXW_NO_ERROR;
+    lxw_error error = setUpPage(worksheet, sheet.page());
     forEachCell(sheet, [&](CellRef cell, const std::string &text, const Font *font) {
         if (error != LXW_NO_ERROR) return;
         lxw_format *format = font ? formatFor(workbook, formats, *font) : nullptr;

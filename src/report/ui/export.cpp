@@ -6,6 +6,8 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <utility>
+
 #include "report/core/workbook.h"
 #include "shell/ui/message.h"
 
@@ -16,7 +18,8 @@ QString sheetFolder() {
         .filePath(QStringLiteral("瀚海算匠计算书"));
 }
 
-Exported exportSheet(const QString &caption, const Sheet &sheet) {
+Exported exportSheet(const QString &caption, Sheet sheet) {
+    sheet.setTitle(caption.toStdString());
     // The name comes from the caption and the clock only: a field may hold "/" or worse.
     const QString stem = caption + QLatin1Char(' ') +
                          QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HHmmss"));
@@ -29,8 +32,8 @@ Exported exportSheet(const QString &caption, const Sheet &sheet) {
     return {path, QString()};
 }
 
-QString exportSheet(QWidget *screen, const QString &caption, const Sheet &sheet) {
-    const Exported saved = exportSheet(caption, sheet);
+QString exportSheet(QWidget *screen, const QString &caption, Sheet sheet) {
+    const Exported saved = exportSheet(caption, std::move(sheet));
     if (!saved.message.isEmpty()) shell::showMessage(screen, saved.message);
     return saved.path;
 }

@@ -14,11 +14,12 @@ namespace hanhai::report {
 QString sheetFolder();
 
 // Saves `sheet` as "<caption> <local date and time>.xlsx" in sheetFolder() (created when
-// missing; " (2)", " (3)" ... when the name is taken) and opens it. The click returns when the
-// file is complete. A file that cannot be written is reported and nothing is left behind; one
-// that nothing opens is reported with the place it was saved. Returns the file's path, or
-// the empty text when nothing was saved.
-QString exportSheet(QWidget *screen, const QString &caption, const Sheet &sheet);
+// missing; " (2)", " (3)" ... when the name is taken) and opens it. The caption is also the
+// sheet's title, which its printed page names in the footer. The click returns when the file
+// is complete. A file that cannot be written is reported and nothing is left behind; one that
+// nothing opens is reported with the place it was saved. Returns the file's path, or the empty
+// text when nothing was saved.
+QString exportSheet(QWidget *screen, const QString &caption, Sheet sheet);
 
 // The same, telling nothing itself: the path saved (empty when nothing was), and the message
 // the user is to see (empty when the sheet was saved and opened).
@@ -26,6 +27,6 @@ struct Exported {
     QString path;
     QString message;
 };
-Exported exportSheet(const QString &caption, const Sheet &sheet);
+Exported exportSheet(const QString &caption, Sheet sheet);
 
 }  // namespace hanhai::report
