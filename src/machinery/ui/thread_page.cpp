@@ -20,6 +20,7 @@ class ThreadPage : public shell::ScreenWindow {
 public:
     ThreadPage() : shell::ScreenWindow(QStringLiteral("常用螺纹规格"), QStringLiteral("常用螺纹规格"), Qt::white) {
         setAccessibleDescription(QStringLiteral("常用螺纹规格表"));
+        setEscapeAction([this] { close(); });  // back to the screen that opened the page
         const QFont body = shell::look::song(10), head = shell::look::song(10.5, true);
         const QFontMetrics fm(body), hm(head);
         int pitchWidth = hm.horizontalAdvance(QStringLiteral("螺距"));

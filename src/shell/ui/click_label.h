@@ -1,4 +1,5 @@
-// A label that acts as a link: it reports clicks and mouse movement over it.
+// A label that acts as a link: it reports clicks and mouse movement over it. A link given the
+// keyboard focus (a focus policy) opens with Enter or Space as a click opens it.
 #pragma once
 
 #include <QLabel>
@@ -10,6 +11,8 @@ class ClickLabel : public QLabel {
 public:
     explicit ClickLabel(const QString &text, QWidget *parent = nullptr);
 
+    void click() { emit clicked(); }  // what a click does
+
 signals:
     void clicked();
     void hovered();  // the mouse moved over the label
@@ -19,6 +22,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
     void mouseDoubleClickEvent(QMouseEvent *e) override;  // one click, not two
+    void keyPressEvent(QKeyEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
 
 private:
     bool pressed_ = false;

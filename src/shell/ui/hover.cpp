@@ -1,6 +1,7 @@
 #include "shell/ui/hover.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QWidget>
 
 #include "shell/ui/click_label.h"
@@ -18,10 +19,22 @@ HoverScheme::HoverScheme(QWidget *window) : QObject(window), window_(window) {
     window->installEventFilter(this);
 }
 
-void HoverScheme::add(ClickLabel *label, const QColor &rest, const QColor &hot) {
-    links_.push_back({label, rest, hot});
-    const Link link = links_.back();
-    connect(label, &ClickLabel::hovered, this, [this, link] { highlight(link); });
+void HoverScheme::add(ClickLabel *label, const QColor &rest, const QColor &hot) { addLink(label, rest, hot, true); }
+
+void HoverScheme::addFocusOnly(ClickLabel *label, const QColor &rest, const QColor &hot) {
+    addLink(label, rest, hot, false);
+}
+
+void HoverScheme::addLink(ClickLabel *label, const QColor &rest, const QColor &hot, bool byMouse) {
+    const std::size_t index = links_.size();
+    links_.push_back({label, rest, hot, byMouse});
+    if (byMouse) {
+        connect(label, &ClickLabel::hovered, this, [this, index] {
+            links_[index].mouseOver = true;
+            show(links_[index]);
+        });
+    }
+    label->installEventFilter(this);
 }
 
 void HoverScheme::shieldOtherChildren() {
@@ -32,24 +45,43 @@ void HoverScheme::shieldOtherChildren() {
     }
 }
 
-void HoverScheme::highlight(const Link &link) {
+void HoverScheme::show(const Link &link) {
+    const bool highlighted = link.mouseOver || link.focused;
     QFont f = link.label->font();
-    f.setBold(true);
+    f.setBold(highlighted);
     link.label->setFont(f);
-    if (link.hot.isValid()) setTextColour(link.label, link.hot);
+    setTextColour(link.label, highlighted && link.hot.isValid() ? link.hot : link.rest);
 }
 
 void HoverScheme::rest() {
-    for (const Link &l : links_) {
-        QFont f = l.label->font();
-        f.setBold(false);
-        l.label->setFont(f);
-        setTextColour(l.label, l.rest);
+    for (Link &l : links_) {
+        if (!l.byMouse) continue;
+        l.mouseOver = false;
+        show(l);
     }
 }
 
 bool HoverScheme::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == window_ && event->type() == QEvent::MouseMove) rest();
+    if (watched == window_) {
+        if (event->type() == QEvent::MouseMove) rest();
+        return false;
+    }
+    if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut) return false;
+    for (Link &l : links_) {
+        if (l.label != watched) continue;
+        if (event->type() == QEvent::FocusIn) {
+            l.focused = true;
+        } else {
+            // A window that goes to the background keeps its focused link, and shows it.
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
+            l.focused = false;
+        }
+    }
+    // The keyboard moving among the links passes over them as the mouse would: every link the
+    // mouse has not lit takes its resting look, so that a link drawn bold by design (the exit)
+    // does not pass for the chosen one.
+    for (const Link &l : links_) show(l);
     return false;
 }
 

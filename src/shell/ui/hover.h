@@ -1,6 +1,7 @@
 // Hover highlight of link labels: moving the mouse over a label highlights it; moving it over
 // the window's own background returns every label to its resting look. Nothing else resets a
-// label, so moving straight from one label to the next leaves both highlighted.
+// label, so moving straight from one label to the next leaves both highlighted. A label that
+// holds the keyboard focus shows the same highlight for as long as it holds it.
 #pragma once
 
 #include <QColor>
@@ -21,6 +22,8 @@ public:
     // rest: the colour after a move over the background (the font then is not bold);
     // hot: the colour while highlighted (bold), or invalid to keep the colour.
     void add(ClickLabel *label, const QColor &rest, const QColor &hot = QColor());
+    // A label the mouse does not highlight: only the keyboard focus does.
+    void addFocusOnly(ClickLabel *label, const QColor &rest, const QColor &hot);
 
     // Children that are neither links nor background keep mouse moves to themselves.
     void shieldOtherChildren();
@@ -34,8 +37,12 @@ private:
     struct Link {
         ClickLabel *label;
         QColor rest, hot;
+        bool byMouse;
+        bool mouseOver = false;  // highlighted by the mouse, until it next moves over the background
+        bool focused = false;    // holds the keyboard focus of its window
     };
-    void highlight(const Link &link);
+    void addLink(ClickLabel *label, const QColor &rest, const QColor &hot, bool byMouse);
+    static void show(const Link &link);
     QWidget *window_;
     std::vector<Link> links_;
 };

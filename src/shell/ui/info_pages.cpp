@@ -12,6 +12,7 @@
 #include "shell/ui/click_label.h"
 #include "shell/ui/hover.h"
 #include "shell/ui/look.h"
+#include "shell/ui/menu_keys.h"
 #include "shell/ui/navigation.h"
 #include "shell/ui/window.h"
 
@@ -121,6 +122,10 @@ public:
         auto *hover = new HoverScheme(this);
         hover->add(exit, look::kDarkGreen, look::kRed);
         hover->shieldOtherChildren();
+        (new MenuKeys(this))->add(exit, 0, 0);
+        // The page has no back control, and closing it as the last window would end the program:
+        // Escape leaves it for the main menu instead.
+        setEscapeAction([this] { replaceScreen(this, QStringLiteral("主菜单")); });
         fixSize(kStandardWindow);
     }
 };

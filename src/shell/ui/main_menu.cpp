@@ -9,6 +9,7 @@
 #include "shell/ui/click_label.h"
 #include "shell/ui/hover.h"
 #include "shell/ui/logo.h"
+#include "shell/ui/menu_keys.h"
 #include "shell/ui/look.h"
 #include "shell/ui/menus.h"
 #include "shell/ui/message.h"
@@ -39,6 +40,9 @@ class MainMenu : public ScreenWindow {
 public:
     MainMenu() : ScreenWindow(QStringLiteral("主菜单"), QStringLiteral("瀚海算匠软件"), QColor()) {
         auto *hover = new HoverScheme(this);
+        // Escape does nothing here: the menu has no back control, and only the exit link ends
+        // the program.
+        auto *keys = new MenuKeys(this);
 
         QLabel *welcome = look::label(this, QStringLiteral("Label1"), QStringLiteral("欢迎使用瀚海算匠软件"),
                                       look::xinwei(26.25, true), look::kDarkRed);
@@ -74,6 +78,7 @@ public:
             const int x = left ? margin : width - margin - rightWidth;
             l->setGeometry(x, top + row * kRowPitch, left ? leftWidth : rightWidth, kRowPitch);
             hover->add(l, look::kDarkBlue, look::kRed);
+            keys->add(l, row, left ? 0 : 1);
             const QString target = QString::fromUtf8(entries[i]->name);
             const bool stays = e.menuStays;
             connect(l, &ClickLabel::clicked, this, [this, target, stays] {
@@ -87,6 +92,8 @@ public:
         exit->setFont(look::xinwei(21.75, true));
         setTextColour(exit, look::kDarkCyan);
         hover->add(exit, look::kDarkCyan, look::kRed);
+        keys->add(exit, kLeftCount, 1);  // under the right column
+        keys->openByNumber();
         connect(exit, &ClickLabel::clicked, this, [] { exitProgram(); });
 
         const int height = kStandardWindow.height();

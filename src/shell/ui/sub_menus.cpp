@@ -9,11 +9,13 @@
 #include <QStyleOptionButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 #include "shell/ui/click_label.h"
 #include "shell/ui/hover.h"
 #include "shell/ui/look.h"
+#include "shell/ui/menu_keys.h"
 #include "shell/ui/menus.h"
 #include "shell/ui/navigation.h"
 #include "shell/ui/window.h"
@@ -124,11 +126,14 @@ public:
         const int columns = look.columns;
         const QColor buttonColour = look.buttons;
         auto *hover = new HoverScheme(this);
+        auto *keys = new MenuKeys(this);
+        setEscapeAction([this] { goBack(this); });  // as the back link
         auto *root = new QVBoxLayout(this);
         root->setContentsMargins(30, 120, 30, 16);
         auto *grid = new QGridLayout;
         grid->setHorizontalSpacing(16);
         grid->setVerticalSpacing(16);
+        int rows = 0;
         for (const ScreenEntry *e : menuEntries(name)) {
             const MenuEntry &m = e->entry;
             auto *b = new WrapButton(QString::fromUtf8(m.caption), this);
@@ -136,11 +141,14 @@ public:
             b->setFont(look::song(14.25));
             b->setAccessibleName(QString::fromUtf8(m.caption).simplified());
             b->setStyleSheet(QStringLiteral("QPushButton{background:%1;border:1px solid #808080;border-radius:4px;}"
-                                            "QPushButton:pressed{background:%2;}")
+                                            "QPushButton:pressed{background:%2;}"
+                                            "QPushButton:focus{border:2px solid #202020;}")
                                  .arg(buttonColour.name(), buttonColour.darker(112).name()));
             b->setMinimumSize(columns == 3 ? 180 : 145, columns == 3 ? 56 : 62);
             look::pointingHand(b);
             grid->addWidget(b, m.order / columns, m.order % columns);
+            keys->add(b, m.order / columns, m.order % columns);
+            rows = std::max(rows, m.order / columns + 1);
             const QString target = QString::fromUtf8(e->name);
             connect(b, &QPushButton::clicked, this, [this, target] { replaceScreen(this, target); });
         }
@@ -164,6 +172,8 @@ public:
             l->setFont(look::xinwei(18, true));
             setTextColour(l, look::kDarkTeal);
             hover->add(l, look::kDarkTeal);
+            // the links stand under the last two columns, below the buttons
+            keys->add(l, rows, columns - (QString::fromUtf8(control) == QStringLiteral("Label6") ? 2 : 1));
             links->addWidget(l);
             links->addSpacing(18);
             if (QString::fromUtf8(control) == QStringLiteral("Label6"))
@@ -214,6 +224,11 @@ public:
         auto *fl = new QVBoxLayout(frame);
         fl->setSpacing(12);
         fl->setContentsMargins(24, 18, 24, 18);
+        // The entries have no hover highlight; the one that holds the keyboard focus turns bold and
+        // red, as a main menu entry under the mouse.
+        auto *focusLook = new HoverScheme(this);
+        auto *keys = new MenuKeys(this);
+        int rows = 0;
         for (const ScreenEntry *entry : menuEntries(name)) {
             const MenuEntry &e = entry->entry;
             auto *l = new ClickLabel(QString::fromUtf8(e.caption), frame);
@@ -225,6 +240,8 @@ public:
             l->setPalette(p);
             l->setContentsMargins(10, 6, 10, 6);
             fl->addWidget(l);
+            focusLook->addFocusOnly(l, p.color(QPalette::WindowText), look::kRed);
+            keys->add(l, rows++, 0, 2);  // each entry a row of its own, as wide as the menu
             const QString target = QString::fromUtf8(entry->name);
             connect(l, &ClickLabel::clicked, this, [this, target] { replaceScreen(this, target); });
         }
@@ -245,6 +262,11 @@ public:
         root->addStretch(1);
 
         root->addLayout(makeBackAndExitRow(QStringLiteral("Command4"), QStringLiteral("Command3")));
+        auto *back = findChild<QWidget *>(QStringLiteral("Command4"));
+        keys->add(back, rows, 0);
+        keys->add(findChild<QWidget *>(QStringLiteral("Command3")), rows, 1);
+        keys->openByNumber();
+        setFirstField(back);  // the back button holds the focus when the menu opens; Escape presses it
         fixSize();
     }
 };

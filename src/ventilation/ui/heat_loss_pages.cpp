@@ -90,6 +90,7 @@ public:
     ChartPage(const QString &name, QSize size) : shell::ScreenWindow(name, name, Qt::white) {
         setAccessibleDescription(name + QStringLiteral("曲线图"));
         setCentredOnShow(false);  // the charts open where the system puts new windows
+        setEscapeAction([this] { close(); });  // back to the screen that opened the page
         setFixedSize(size);
     }
 
