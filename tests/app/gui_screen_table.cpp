@@ -174,6 +174,31 @@ private slots:
         messages.texts.clear();
     }
 
+    // Every link a screen shows takes the focus from the keyboard and acts on Enter and on Space.
+    void linksWorkFromTheKeyboard_data() { eachWindowShowsItsDescription_data(); }
+    void linksWorkFromTheKeyboard() {
+        QFETCH(QString, name);
+        const hanhai::shell::Screen screen = hanhai::app::findDescription(name.toStdString())->describe();
+        for (const Control &c : screen.controls) {
+            if (c.kind != Kind::Link) continue;
+            for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+                auto *w = qobject_cast<hanhai::shell::ScreenView *>(hanhai::shell::openScreen(name));
+                settle();
+                QWidget *link = w->widget(qs(c.name));
+                if (!link->isVisible()) break;  // shown later, by what the screen does
+                QVERIFY(link->focusPolicy() & Qt::TabFocus);
+                QStringList pressed;
+                connect(w, &hanhai::shell::ScreenView::pressed, this, [&pressed](const QString &b) { pressed << b; });
+                link->setFocus(Qt::TabFocusReason);
+                QVERIFY(link->font().underline());
+                QTest::keyClick(link, key);
+                settle();
+                QCOMPARE(pressed.value(0), qs(c.name));
+                closeAll();
+            }
+        }
+    }
+
     // Escape does what the back button does.
     void escapeGoesBack_data() { eachWindowShowsItsDescription_data(); }
     void escapeGoesBack() {

@@ -67,6 +67,7 @@ Node switchLinks() {
 shell::Layout flowLayout(const shell::Screen &) {
     shell::Layout l;
     l.background = kBackground;
+    l.focus = QStringLiteral("Command4");  // until a pair is chosen the back button holds the focus
     l.spacing = 12;
     // The pipe's and the duct's converters share the same two places; the chooser stands over
     // them until one pair is chosen.

@@ -424,6 +424,7 @@ private:
             auto *l = new ClickLabel(qs(c->caption), parent);
             l->setObjectName(n.name);
             l->setTextFormat(Qt::PlainText);
+            l->setFocusPolicy(Qt::StrongFocus);  // Tab reaches it, Enter or Space opens it
             if (n.font) l->setFont(*n.font);
             if (n.colour.isValid()) setTextColour(l, n.colour);
             if (n.textAlignment) l->setAlignment(n.textAlignment);
@@ -548,6 +549,14 @@ void ScreenView::enrol(const QString &name, QWidget *widget) {
 }
 
 bool ScreenView::eventFilter(QObject *watched, QEvent *event) {
+    // A link the keyboard moved to is underlined while it holds the focus.
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+        if (auto *link = qobject_cast<ClickLabel *>(watched)) {
+            const Qt::FocusReason why = static_cast<QFocusEvent *>(event)->reason();
+            QFont f = link->font();
+            f.setUnderline(event->type() == QEvent::FocusIn && (why == Qt::TabFocusReason || why == Qt::BacktabFocusReason));
+            if (f != link->font()) link->setFont(f);
+        }
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) keyedIn_ = watched->objectName();
