@@ -117,9 +117,11 @@ void Player::reset() {
 }
 
 Answer Player::enter(const Control &control, const std::string &text) {
-    // A date typed alone is that day at midnight, as a date field's window reads it.
-    const bool dateAlone = control.kind == Kind::Date && text.size() == 10;
-    form_.texts[control.name] = dateAlone ? text + " 00:00:00.000" : text;
+    // A date typed alone keeps the time of day the field holds, as a date field's window does
+    // (the clock's, as it opens); a field that holds none takes it at midnight.
+    std::string &held = form_.texts[control.name];
+    if (control.kind == Kind::Date && text.size() == 10) held = text + (held.size() > 10 ? held.substr(10) : " 00:00:00.000");
+    else held = text;
     const bool picked = control.kind == Kind::Choice &&
                         std::find(control.entries.begin(), control.entries.end(), text) != control.entries.end();
     return picked ? calculate(control) : Answer{};

@@ -49,7 +49,8 @@ public:
     virtual void reset();
 
     // Types a text into a field, or picks the entry `text` of a list (and what picking does
-    // follows); a date is "yyyy-MM-dd", at midnight, or "yyyy-MM-dd HH:mm:ss.zzz".
+    // follows). A date is "yyyy-MM-dd HH:mm:ss.zzz", or "yyyy-MM-dd" alone, which keeps the time
+    // of day the field holds (midnight where it holds none).
     shell::Answer enter(const shell::Control &control, const std::string &text);
     // Clicks a button, an option, a link or a key, or ticks (or unticks) a box. A sheet button
     // first runs its calculation, as in the window, and hands the sheet over when that wrote;

@@ -28,7 +28,8 @@ const char *const kHelpZh = R"(hanhai-calc：在命令行上使用瀚海算匠�
   名称             单击按钮、选项、复选框或计算器按键
   --type 文字      用键盘输入文字，如同在窗口中打字（科学计算器：--type "12+3="）
 名称可以是控件名（Text1、Combo1、Option2、Text1(3)、DTPicker1）、标题中“--”前的符号
-（“D--直径”中的 D）或标题本身；describe 列出每个界面的名称。日期写作 yyyy-MM-dd。
+（“D--直径”中的 D）或标题本身；describe 列出每个界面的名称。日期写作 yyyy-MM-dd，和在窗口中
+一样保留日期框原有的时刻（打开时为当前时刻）；也可写作 yyyy-MM-dd HH:mm:ss.zzz。
 最后一步不是按钮时，最后再按一次界面的计算按钮。
 
 输出：
@@ -78,7 +79,9 @@ Steps, played in order:
   NAME             clicks a button, an option, a check box or a key of the desk calculator
   --type TEXT      types TEXT on the keyboard, as into the window (科学计算器 --type "12+3=")
 NAME is a control name (Text1, Combo1, Option2, Text1(3), DTPicker1), the symbol before "--" in
-its caption (D for "D--直径"), or the caption itself; `describe` lists them. Dates read yyyy-MM-dd.
+its caption (D for "D--直径"), or the caption itself; `describe` lists them. A date reads
+yyyy-MM-dd and keeps the time of day its field holds, as in the window (the clock's as the
+screen opens), or yyyy-MM-dd HH:mm:ss.zzz.
 When the last step is not a button, the screen's calculate button is pressed at the end.
 
 Output:
