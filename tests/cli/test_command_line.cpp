@@ -445,6 +445,11 @@ TEST(CommandLine, TablesSavedAsNewWorkbooks) {
     std::map<std::string, std::string> got;
     for (const auto &[ref, cell] : read.cells) got[ref] = cell.value;
     EXPECT_EQ(got, expected);
+    // The inputs are the texts given; a result is a number that shows the screen's text.
+    EXPECT_EQ(read.cells.at("A2").type, "s");
+    EXPECT_EQ(read.cells.at("C2").type, "n");
+    EXPECT_EQ(read.cells.at("C2").numberFormat, "0.000000000");
+    EXPECT_EQ(read.cells.at("D3").type, "s");
     EXPECT_EQ(read.page.footerLeft, "圆柱体体积计算");
 
     // Saved again: a new name beside it, the first file untouched; also without ".xlsx".

@@ -591,11 +591,16 @@ int runTable(const Description &d, const std::vector<Word> &stepArgs, const std:
         return status;
     }
 
+    // The inputs as given, the results as numbers that show the screen's texts.
     report::Sheet sheet;
+    const std::size_t firstResult = columns.size(), lastResult = columns.size() + results.size();
     for (std::size_t r = 0; r < table.rows.size() + 1; ++r) {
         const std::vector<std::string> &cells = r == 0 ? table.header : table.rows[r - 1];
-        for (std::size_t c = 0; c < cells.size(); ++c)
-            sheet.write(static_cast<int>(r) + 1, static_cast<int>(c) + 1, cells[c]);
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            const report::CellRef cell{static_cast<int>(r) + 1, static_cast<int>(c) + 1};
+            if (r > 0 && c >= firstResult && c < lastResult) sheet.writeResult(cell, cells[c]);
+            else sheet.write(cell, cells[c]);
+        }
     }
     sheet.setTitle(screen.caption);
     fs::path target(*xlsxPath);
