@@ -12,6 +12,7 @@
 #include <QScreen>
 
 #include "app/core/descriptions.h"
+#include "app/core/menu_places.h"
 #include "app/screens.h"
 #include "shell/core/calculator.h"
 #include "shell/ui/click_label.h"
@@ -81,6 +82,31 @@ private slots:
             const QIcon icon = w->windowIcon();
             QVERIFY2(!icon.isNull() && !icon.pixmap(16, 16).isNull() && !icon.pixmap(256, 256).isNull(), e.name);
             delete w;
+        }
+    }
+
+    // The menus are built from the core table of menu places, which the command line reads too.
+    // Every place names a screen and a menu of the table; every screen of the table is listed
+    // by a menu but the start window and the reference pages, which open over a screen; and
+    // each path leads down from the start window.
+    void menuPlacesAgreeWithTheTable() {
+        QSet<QString> table, pages;
+        for (const hanhai::shell::ScreenEntry &e : hanhai::app::screens()) table << QString::fromUtf8(e.name);
+        for (const hanhai::app::Description &d : hanhai::app::calculators())
+            for (const Control &c : d.describe().controls)
+                if (c.action.kind == hanhai::shell::Action::Reference) pages << qs(c.action.target);
+        for (const hanhai::app::MenuPlace &p : hanhai::app::menuPlaces()) {
+            QVERIFY2(table.contains(QString::fromUtf8(p.screen)), p.screen);
+            QVERIFY2(table.contains(QString::fromUtf8(p.entry.menu)), p.entry.menu);
+        }
+        for (const hanhai::shell::ScreenEntry &e : hanhai::app::screens()) {
+            const QString name = QString::fromUtf8(e.name);
+            const bool opensOver = name == qs(std::string(hanhai::shell::kStartScreen)) || pages.contains(name);
+            QVERIFY2((hanhai::app::menuPlace(e.name) != nullptr) != opensOver, e.name);
+            if (opensOver) continue;
+            QCOMPARE(QString::fromUtf8(e.entry.caption), QString::fromUtf8(hanhai::app::menuPlace(e.name)->caption));
+            const std::vector<std::string> path = hanhai::app::menuPath(e.name);
+            QVERIFY2(path.size() >= 2 && path.front() == hanhai::shell::kStartScreen, e.name);
         }
     }
 

@@ -1,161 +1,84 @@
-// The worked examples of every screen, played on its description without a window: the files
-// tests/<family>/examples/*.txt, each a list of cases a marine engineer can read and extend.
-//
-//   # a remark
-//   [圆柱体体积计算]                    the screen of the cases that follow
-//   例：D 1000 mm，H 2000 mm            a case begins with its title, at the start of a line
-//       D = 1000                        types into a field (by control name, caption or symbol),
-//       H = 2000                        or picks an entry of a list
-//       计算结果                        presses a button, option, box or link
-//       => 体  积 = 1.570796327         the text the field then shows ("" or nothing: empty;
-//                                       "…" in quotes where blanks count)
-//       => message: 输入的半径R有误     the next message told; every message must be expected
-//       => hidden: Frame1               a control or frame hidden (or => shown: …)
-//
-// Every case starts from the screen as its window opens.
+// The worked examples of every screen (tests/support/examples.h), played on its description
+// without a window: every text and message a case expects is what the screen shows.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <set>
 #include <string>
-#include <vector>
 
 #include "app/core/descriptions.h"
+#include "app/core/player.h"
 #include "shell/core/play.h"
+#include "support/examples.h"
+
+namespace examples {
+void PrintTo(const Case &c, std::ostream *os) { *os << c.file << ":" << c.line << " " << c.title; }
+}  // namespace examples
 
 namespace {
 
-namespace fs = std::filesystem;
+using examples::Case;
+using examples::Step;
 using hanhai::shell::Control;
-using hanhai::shell::Session;
-
-struct Line {
-    int number;
-    std::string text;
-};
-
-struct Case {
-    std::string file;  // relative to tests/
-    int line = 0;
-    std::string screen;
-    std::string title;
-    std::vector<Line> steps;
-};
-
-fs::path testsFolder() { return fs::path(HANHAI_SOURCE_DIR) / "tests"; }
-
-std::string trimmed(std::string s) {
-    const auto first = s.find_first_not_of(" \t");
-    if (first == std::string::npos) return {};
-    s.erase(0, first);
-    s.erase(s.find_last_not_of(" \t") + 1);
-    return s;
-}
-
-// A value as written: its quotes taken off.
-std::string value(const std::string &written) {
-    std::string v = trimmed(written);
-    if (v.size() >= 2 && v.front() == '"' && v.back() == '"') return v.substr(1, v.size() - 2);
-    return v;
-}
-
-std::vector<Case> readCases() {
-    std::vector<Case> cases;
-    std::vector<fs::path> files;
-    for (const auto &family : fs::directory_iterator(testsFolder())) {
-        const fs::path folder = family.path() / "examples";
-        if (!fs::is_directory(folder)) continue;
-        for (const auto &f : fs::directory_iterator(folder))
-            if (f.path().extension() == ".txt") files.push_back(f.path());
-    }
-    std::sort(files.begin(), files.end());
-    for (const fs::path &path : files) {
-        std::ifstream in(path);
-        std::string screen, text;
-        int number = 0;
-        while (std::getline(in, text)) {
-            ++number;
-            if (!text.empty() && text.back() == '\r') text.pop_back();
-            const std::string t = trimmed(text);
-            if (t.empty() || t.front() == '#') continue;
-            const std::string file = fs::relative(path, testsFolder()).string();
-            if (t.front() == '[' && t.back() == ']') {
-                screen = t.substr(1, t.size() - 2);
-            } else if (text.front() != ' ' && text.front() != '\t') {
-                cases.push_back({file, number, screen, t, {}});
-            } else if (!cases.empty() && cases.back().file == file) {
-                cases.back().steps.push_back({number, text});
-            } else {
-                cases.push_back({file, number, screen, "(a step before any case)", {{number, text}}});
-            }
-        }
-    }
-    return cases;
-}
-
-const std::vector<Case> &allCases() {
-    static const std::vector<Case> cases = readCases();
-    return cases;
-}
-
-void PrintTo(const Case &c, std::ostream *os) { *os << c.file << ":" << c.line << " " << c.title; }
+using hanhai::shell::Kind;
 
 class Example : public testing::TestWithParam<Case> {};
 
 TEST_P(Example, ShowsWhatItsWindowShows) {
     const Case &c = GetParam();
     SCOPED_TRACE(c.file + ":" + std::to_string(c.line) + ": " + c.title);
-    const hanhai::app::Description *d = hanhai::app::findDescription(c.screen);
+    const hanhai::app::Description *d = hanhai::app::findCalculator(c.screen);
     ASSERT_NE(d, nullptr) << "no screen " << c.screen;
-    Session session(d->describe());
+    const auto player = hanhai::app::Player::open(*d);
     std::size_t heard = 0;  // messages matched so far
 
     auto find = [&](const std::string &name, int line) -> const Control * {
         std::string why;
-        const Control *control = hanhai::shell::findControl(session.screen(), name, &why);
+        const Control *control = hanhai::shell::findControl(player->screen(), name, &why);
         if (!control) ADD_FAILURE() << c.file << ":" << line << ": " << why;
         return control;
     };
 
-    for (const Line &step : c.steps) {
-        SCOPED_TRACE(c.file + ":" + std::to_string(step.number) + ": " + trimmed(step.text));
-        const std::string t = trimmed(step.text);
-        if (t.rfind("=>", 0) == 0) {
-            const std::string e = trimmed(t.substr(2));
-            if (e.rfind("message:", 0) == 0) {
-                const std::string expected = value(e.substr(8));
-                ASSERT_LT(heard, session.messages().size()) << "no message told, expected: " << expected;
-                EXPECT_EQ(session.messages()[heard], expected);
-                ++heard;
-            } else if (e.rfind("hidden:", 0) == 0 || e.rfind("shown:", 0) == 0) {
-                const bool hidden = e.front() == 'h';
-                const std::string name = trimmed(e.substr(e.find(':') + 1));
-                EXPECT_EQ(session.form().isHidden(name), hidden) << name;
-            } else {
-                const auto eq = e.find('=');
-                ASSERT_NE(eq, std::string::npos) << "an expectation reads \"=> NAME = TEXT\"";
-                if (const Control *control = find(trimmed(e.substr(0, eq)), step.number)) {
-                    EXPECT_EQ(session.form().text(control->name), value(e.substr(eq + 1))) << control->name;
-                }
+    for (const examples::Line &line : c.steps) {
+        SCOPED_TRACE(c.file + ":" + std::to_string(line.number) + ": " + examples::trimmed(line.text));
+        const Step step = examples::readStep(line.text);
+        switch (step.kind) {
+        case Step::Message:
+            ASSERT_LT(heard, player->messages().size()) << "no message told, expected: " << step.value;
+            EXPECT_EQ(player->messages()[heard], step.value);
+            ++heard;
+            break;
+        case Step::Hidden:
+        case Step::Shown:
+            EXPECT_EQ(player->form().isHidden(step.name), step.kind == Step::Hidden) << step.name;
+            break;
+        case Step::Expect:
+            if (const Control *control = find(step.name, line.number)) {
+                EXPECT_EQ(player->form().text(control->name), step.value) << control->name;
             }
-            continue;
-        }
-        // "NAME = VALUE" enters a value where NAME is a field or list; anything else is pressed.
-        const auto eq = t.find('=');
-        if (eq != std::string::npos) {
-            const Control *field = hanhai::shell::findControl(session.screen(), trimmed(t.substr(0, eq)));
-            if (field && field->isInput() && field->kind != hanhai::shell::Kind::Check &&
-                field->kind != hanhai::shell::Kind::Option) {
-                session.enter(*field, value(t.substr(eq + 1)));
-                continue;
+            break;
+        case Step::Malformed:
+            ADD_FAILURE() << "an expectation reads \"=> NAME = TEXT\"";
+            break;
+        case Step::Type:
+            EXPECT_TRUE(player->takesTyping()) << c.screen << " takes no typing";
+            player->type(step.value);
+            break;
+        case Step::Assign: {
+            // Entered where NAME is a field or list; anything else is pressed.
+            const Control *field = hanhai::shell::findControl(player->screen(), step.name);
+            if (field && field->isInput() && field->kind != Kind::Check && field->kind != Kind::Option) {
+                player->enter(*field, step.value);
+                break;
             }
+            [[fallthrough]];
         }
-        if (const Control *control = find(t, step.number)) session.press(*control);
+        case Step::Press:
+            if (const Control *control = find(step.whole, line.number)) player->press(*control);
+            break;
+        }
     }
-    for (std::size_t i = heard; i < session.messages().size(); ++i)
-        ADD_FAILURE() << "a message nobody expected: " << session.messages()[i];
+    for (std::size_t i = heard; i < player->messages().size(); ++i)
+        ADD_FAILURE() << "a message nobody expected: " << player->messages()[i];
 }
 
 std::string caseName(const testing::TestParamInfo<Case> &info) {
@@ -165,14 +88,14 @@ std::string caseName(const testing::TestParamInfo<Case> &info) {
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, Example, testing::ValuesIn(allCases()), caseName);
+INSTANTIATE_TEST_SUITE_P(Examples, Example, testing::ValuesIn(examples::allCases()), caseName);
 
-// Every described screen has its worked examples, and among them its input message.
+// Every screen that takes inputs has its worked examples, and among them its input message.
 TEST(Examples, EveryScreenHasItsCases) {
     std::map<std::string, std::string> cases;  // screen -> every step of its cases
-    for (const Case &c : allCases())
-        for (const Line &step : c.steps) cases[c.screen] += step.text + "\n";
-    for (const hanhai::app::Description &d : hanhai::app::descriptions()) {
+    for (const Case &c : examples::allCases())
+        for (const examples::Line &step : c.steps) cases[c.screen] += step.text + "\n";
+    for (const hanhai::app::Description &d : hanhai::app::calculators()) {
         const auto it = cases.find(d.name);
         if (it == cases.end()) {
             ADD_FAILURE() << d.name << " has no worked example in tests/*/examples";

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build under /usr into a scratch root, as a packager does, and builds the Debian
-# package and unpacks it into another; checks in both that the program, its menu entry and every
-# icon are where a desktop looks for them, and that the packaged program starts.
+# package and unpacks it into another; checks in both that the program, its command line, its menu
+# entry and every icon are where a desktop looks for them, and that the packaged programs start.
 #   check_install.sh <build> <cmake> <cpack> <python3> <desktop id> <version> <icon size>...
 set -euo pipefail
 build="$1" cmake="$2" cpack="$3" python="$4" id="$5" version="$6"
@@ -26,9 +26,21 @@ check_root() {
   local root="$1" what="$2"
   local desktop="$root/usr/share/applications/$id.desktop"
   [ -x "$root/usr/bin/hanhai" ] || fail "$what: no program usr/bin/hanhai"
+  [ -x "$root/usr/bin/hanhai-calc" ] || fail "$what: no command line usr/bin/hanhai-calc"
   local others
-  others="$(ls -A "$root/usr/bin" | grep -vx hanhai || true)"
-  [ -z "$others" ] || fail "$what: usr/bin holds more than the program: $others"
+  others="$(ls -A "$root/usr/bin" | grep -vx -e hanhai -e hanhai-calc || true)"
+  [ -z "$others" ] || fail "$what: usr/bin holds more than the program and its command line: $others"
+  # The command line stands without any window: it links no Qt, and answers at once.
+  if [ -x "$root/usr/bin/hanhai-calc" ]; then
+    local needed answer count
+    needed="$(readelf -d "$root/usr/bin/hanhai-calc" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')"
+    ! grep -qi qt <<<"$needed" || fail "$what: hanhai-calc links Qt: $(tr '\n' ' ' <<<"$needed")"
+    answer="$(LANG=C "$root/usr/bin/hanhai-calc" 圆柱体体积计算 D=1000 H=2000 2>&1)" ||
+      fail "$what: hanhai-calc did not answer: $answer"
+    [ "$answer" = "体  积 = 1.570796327 m³" ] || fail "$what: hanhai-calc answered '$answer'"
+    count="$("$root/usr/bin/hanhai-calc" list | wc -l)"
+    [ "$count" -eq 49 ] || fail "$what: hanhai-calc lists $count screens, not 49"
+  fi
   if [ ! -f "$desktop" ]; then
     fail "$what: no menu entry usr/share/applications/$id.desktop"
   else
@@ -115,4 +127,4 @@ if [ "$failures" -ne 0 ]; then
   echo "$failures failed" >&2
   exit 1
 fi
-echo "installed and packaged: usr/bin/hanhai, $id.desktop, $id.svg and ${#sizes[@]} PNG sizes"
+echo "installed and packaged: usr/bin/hanhai, usr/bin/hanhai-calc, $id.desktop, $id.svg and ${#sizes[@]} PNG sizes"

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -106,6 +107,39 @@ TEST(Workbook, TextsAreStringCellsAndComeBackAsWritten) {
         EXPECT_EQ(cell.value, kTexts[i].read) << i;
         EXPECT_FALSE(cell.bold);
     }
+}
+
+// A result written as its screen shows it: a number the screen wrote becomes a number cell whose
+// format shows that very text; any other text stays a string cell. A cell written again as a
+// text is no number any more.
+TEST(Workbook, ResultsAreNumberCellsShowingTheScreensText) {
+    struct Result {
+        std::string text;
+        std::optional<double> value;  // a number cell's; none for a string cell
+        std::string format;
+    };
+    const Result results[] = {
+        {"1.570796327", 1.570796327, "0.000000000"}, {"61.65", 61.65, "0.00"}, {"-123.30", -123.3, "0.00"},
+        {"1200", 1200, "0"}, {"0.0", 0, "0.0"}, {"1E-05", 1e-05, "0E+00"}, {"1.5E+300", 1.5e300, "0.0E+00"},
+        {"2008-03-01", {}, "General"}, {" 15", {}, "General"}, {"1.", {}, "General"}, {"1E5", {}, "General"},
+        {"1E-400", {}, "General"}, {"YK50x75 CB/T3667.1-1995", {}, "General"},
+    };
+    Sheet sheet;
+    int row = 0;
+    for (const Result &r : results) sheet.writeResult({++row, 1}, r.text);
+    sheet.writeResult({++row, 1}, "5");
+    sheet.write({row, 1}, "5");
+    EXPECT_EQ(sheet.text("A1"), "1.570796327");
+    const ReadSheet read = writeAndRead(sheet);
+    row = 0;
+    for (const Result &r : results) {
+        const auto &cell = read.cells.at(hanhai::report::cellName({++row, 1}));
+        EXPECT_EQ(cell.type, r.value ? "n" : "s") << r.text;
+        if (r.value) EXPECT_DOUBLE_EQ(std::strtod(cell.value.c_str(), nullptr), *r.value) << r.text;
+        else EXPECT_EQ(cell.value, r.text);
+        EXPECT_EQ(cell.numberFormat, r.format) << r.text;
+    }
+    EXPECT_EQ(read.cells.at(hanhai::report::cellName({++row, 1})).type, "s");
 }
 
 TEST(Workbook, FontBlocksReachEveryCellAndNoOtherCellIsStyled) {

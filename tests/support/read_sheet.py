@@ -7,7 +7,7 @@ Prints "sheets<TAB>count", then how the first worksheet prints:
 (paper is the workbook's paper number, 9 for A4; margins in inches; the footer's sections as
 stored, codes such as &P included), then one line per cell present in that worksheet (with a
 value or a style), by row then column:
-    A1  type  value  font-name  bold(0/1)  font-size
+    A1  type  value  font-name  bold(0/1)  font-size  number-format
 where type is openpyxl's data type ("s", "n", ...) or "blank" for a styled cell without value.
 What the file leaves out is given as the file format's default. Backslash, tab, line feed and
 carriage return inside a field are written as \\ \t \n \r.
@@ -62,7 +62,7 @@ def main(path):
         kind = "blank" if cell.value is None else cell.data_type
         font = cell.font
         lines.append("\t".join([cell.coordinate, kind, field(cell.value), field(font.name),
-                                "1" if font.b else "0", field(font.sz)]))
+                                "1" if font.b else "0", field(font.sz), field(cell.number_format)]))
     # Bytes, so that the locale cannot change or refuse the encoding.
     sys.stdout.buffer.write(("\n".join(lines) + "\n").encode("utf-8", "backslashreplace"))
     return 0

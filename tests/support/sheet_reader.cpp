@@ -101,7 +101,7 @@ ReadSheet readSheet(const std::string &path) {
             sheet.page.footerRight = unescaped(fields[3]);
             continue;
         }
-        if (fields.size() != 6) {
+        if (fields.size() != 7) {
             sheet.error = "unreadable reader line: " + std::string(lines[i]);
             return sheet;
         }
@@ -111,6 +111,7 @@ ReadSheet readSheet(const std::string &path) {
         cell.fontName = unescaped(fields[3]);
         cell.bold = fields[4] == "1";
         number(fields[5], cell.size);
+        cell.numberFormat = unescaped(fields[6]);
     }
     sheet.ok = true;
     return sheet;

@@ -13,6 +13,7 @@ struct ReadCell {
     std::string fontName;
     bool bold = false;
     double size = 0;  // 0 when the font has none
+    std::string numberFormat;  // "General" where none is set
 };
 
 // How the first worksheet prints, as the file says or, where it says nothing, as the file

@@ -12,9 +12,16 @@ namespace hanhai::app {
 struct Description {
     const char *name;
     shell::Screen (*describe)();
+    const char *summary;  // one line of what the screen works out
 };
 
+// Every screen whose window the kit builds from its description.
 std::span<const Description> descriptions();
 const Description *findDescription(std::string_view name);
+
+// Every screen that takes inputs: the descriptions above and the desk calculator, whose window
+// is its own but whose controls and key machine are described in core all the same.
+std::span<const Description> calculators();
+const Description *findCalculator(std::string_view name);
 
 }  // namespace hanhai::app

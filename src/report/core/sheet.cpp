@@ -1,5 +1,8 @@
 #include "report/core/sheet.h"
 
+#include <charconv>
+#include <cmath>
+
 namespace hanhai::report {
 
 namespace {
@@ -39,10 +42,50 @@ std::optional<Block> parseBlock(std::string_view a1) {
     return Block{*first, *last};
 }
 
+std::optional<ShownNumber> shownNumber(std::string_view text) {
+    // -?digits(.digits)?(E[+-]digits)?, as the general number text and fixed decimals write.
+    std::size_t i = text.size() > 0 && text[0] == '-' ? 1 : 0;
+    auto digits = [&] {
+        const std::size_t from = i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+        return i - from;
+    };
+    if (digits() == 0) return std::nullopt;
+    std::size_t decimals = 0;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        decimals = digits();
+        if (decimals == 0) return std::nullopt;
+    }
+    bool exponent = false;
+    if (i < text.size() && text[i] == 'E') {
+        ++i;
+        if (i >= text.size() || (text[i] != '+' && text[i] != '-')) return std::nullopt;
+        ++i;
+        if (digits() == 0) return std::nullopt;
+        exponent = true;
+    }
+    if (i != text.size()) return std::nullopt;
+    ShownNumber n;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n.value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(n.value)) return std::nullopt;
+    n.format = "0";
+    if (decimals > 0) n.format += "." + std::string(decimals, '0');
+    if (exponent) n.format += "E+00";
+    return n;
+}
+
 void Sheet::write(CellRef cell, std::string text) {
     if (!onSheet(cell)) return;
+    numbers_.erase(cell);
     if (text.empty()) cells_.erase(cell);
     else cells_[cell] = std::move(text);
+}
+
+void Sheet::writeResult(CellRef cell, std::string text) {
+    const std::optional<ShownNumber> number = shownNumber(text);
+    write(cell, std::move(text));
+    if (number && onSheet(cell)) numbers_[cell] = *number;
 }
 
 void Sheet::write(std::string_view a1, std::string text) {

@@ -1,6 +1,6 @@
-// A calculation sheet as the screens write it: string cells addressed by row and column, and
-// font properties set on rectangular blocks. Nothing else can be put on a sheet: no numbers,
-// no borders, no widths, no merged cells. How it prints is the same for every sheet (PageSetup);
+// A calculation sheet as the screens write it: string cells addressed by row and column, results
+// written as number cells that show the screen's text, and font properties set on rectangular
+// blocks. Nothing else can be put on a sheet: no borders, no widths, no merged cells. How it prints is the same for every sheet (PageSetup);
 // only the title in its footer is the sheet's own.
 #pragma once
 
@@ -63,6 +63,15 @@ struct PageSetup {
     std::string title;  // named in the footer; none when empty
 };
 
+// A number as a screen shows it ("1.570796327", "61.65", "-123.30", "1E-05", "1.5E+300"): its
+// value, and the number format that shows the value as that very text ("0.000000000", "0.00",
+// "0E+00", "0.0E+00"). Nothing for a text that is no such number.
+struct ShownNumber {
+    double value = 0;
+    std::string format;
+};
+std::optional<ShownNumber> shownNumber(std::string_view text);
+
 class Sheet {
 public:
     // Sets a cell's text, replacing what it held; the cell keeps its font. An empty text
@@ -71,6 +80,9 @@ public:
     void write(int row, int column, std::string text) { write(CellRef{row, column}, std::move(text)); }
     // The same with an A1 reference ("B7"); an unreadable reference is skipped.
     void write(std::string_view a1, std::string text);
+    // A result as its screen shows it: a number cell showing exactly the text where the text
+    // is a number (shownNumber), else a string cell.
+    void writeResult(CellRef cell, std::string text);
 
     // Font properties of every cell of a block, the empty cells included. Each is its own
     // operation, as on a spreadsheet's Font object; a block outside the sheet is skipped.
@@ -85,6 +97,8 @@ public:
     // What the sheet holds: the non-empty cells, and the cells that have a font set.
     const std::map<CellRef, std::string> &cells() const { return cells_; }
     const std::map<CellRef, Font> &fonts() const { return fonts_; }
+    // The cells of cells() that are number cells.
+    const std::map<CellRef, ShownNumber> &numbers() const { return numbers_; }
     // A cell's text; empty for an empty cell.
     std::string text(std::string_view a1) const;
 
@@ -99,6 +113,7 @@ private:
 
     std::map<CellRef, std::string> cells_;
     std::map<CellRef, Font> fonts_;
+    std::map<CellRef, ShownNumber> numbers_;
     PageSetup page_;
 };
 

@@ -179,16 +179,18 @@ std::string systemError(int error) { return std::error_code(error, std::generic_
 
 // ---- The workbook ----
 
-using FontKey = std::tuple<std::optional<std::string>, bool, std::optional<int>>;
+using FontKey = std::tuple<std::optional<std::string>, bool, std::optional<int>, std::string>;
 
-// One format per distinct font, carrying only what was set on the cells.
-lxw_format *formatFor(lxw_workbook *workbook, std::map<FontKey, lxw_format *> &formats, const Font &font) {
-    if (font == Font{}) return nullptr;
-    FontKey key{font.name, font.bold, font.size};
+// One format per distinct font and number format, carrying only what was set on the cells.
+lxw_format *formatFor(lxw_workbook *workbook, std::map<FontKey, lxw_format *> &formats, const Font &font,
+                      const std::string &numberFormat = {}) {
+    if (font == Font{} && numberFormat.empty()) return nullptr;
+    FontKey key{font.name, font.bold, font.size, numberFormat};
     auto found = formats.find(key);
     if (found != formats.end()) return found->second;
     lxw_format *format = workbook_add_format(workbook);
     if (format == nullptr) return nullptr;
+    if (!numberFormat.empty()) format_set_num_format(format, numberFormat.c_str());
     if (font.name) {
         const std::string name = writableFontName(*font.name);
         if (!name.empty()) format_set_font_name(format, name.c_str());
@@ -258,9 +260,14 @@ WriteResult writeWorkbook(const Sheet &sheet, const std::string &path) {
     lxw_error error = setUpPage(worksheet, sheet.page());
     forEachCell(sheet, [&](CellRef cell, const std::string &text, const Font *font) {
         if (error != LXW_NO_ERROR) return;
-        lxw_format *format = font ? formatFor(workbook, formats, *font) : nullptr;
         const auto row = static_cast<lxw_row_t>(cell.row - 1);
         const auto column = static_cast<lxw_col_t>(cell.column - 1);
+        if (auto number = sheet.numbers().find(cell); number != sheet.numbers().end()) {
+            lxw_format *format = formatFor(workbook, formats, font ? *font : Font{}, number->second.format);
+            error = worksheet_write_number(worksheet, row, column, number->second.value, format);
+            return;
+        }
+        lxw_format *format = font ? formatFor(workbook, formats, *font) : nullptr;
         if (!text.empty()) error = worksheet_write_string(worksheet, row, column, writableText(text).c_str(), format);
         else if (format) error = worksheet_write_blank(worksheet, row, column, format);
     });

@@ -14,10 +14,11 @@ struct WriteResult {
 };
 
 // Writes the sheet as a workbook of one worksheet to path, replacing whatever is there. Every
-// text is a string cell, digits included; a cell with a font gets exactly the properties set on
-// it, a font cell without text is a styled blank; nothing else is formatted. Texts that a
-// spreadsheet cannot hold as they are are adapted (see writableText in workbook.cpp). The
-// worksheet prints as the sheet's page setup says.
+// text is a string cell, digits included, but for the sheet's number cells (Sheet::writeResult),
+// each holding its value under the number format that shows its text; a cell with a font gets
+// exactly the properties set on it, a font cell without text is a styled blank; nothing else is
+// formatted. Texts that a spreadsheet cannot hold as they are are adapted (see writableText in
+// workbook.cpp). The worksheet prints as the sheet's page setup says.
 WriteResult writeWorkbook(const Sheet &sheet, const std::string &path);
 
 struct SaveResult {

@@ -4,18 +4,14 @@
 
 namespace hanhai::shell {
 
-namespace {
-
-std::string symbolOf(const std::string &caption) {
+std::string symbolOf(std::string_view caption) {
     const auto dashes = caption.find("--");
-    if (dashes == std::string::npos || dashes == 0) return {};
-    std::string symbol = caption.substr(0, dashes);
+    if (dashes == std::string_view::npos || dashes == 0) return {};
+    std::string symbol(caption.substr(0, dashes));
     symbol.erase(0, symbol.find_first_not_of(' '));
     symbol.erase(symbol.find_last_not_of(' ') + 1);
     return symbol;
 }
-
-}  // namespace
 
 const Control *findControl(const Screen &screen, std::string_view name, std::string *why) {
     if (const Control *c = screen.control(name)) return c;

@@ -11,6 +11,9 @@
 
 namespace hanhai::shell {
 
+// The symbol before "--" in a caption, its blanks trimmed: "D" for "D--直径"; empty for none.
+std::string symbolOf(std::string_view caption);
+
 // The control a user means by `name`: its control name ("Text1", "Text1(3)", "Command2"), its
 // caption ("D--直径", "计算结果"), or the symbol before "--" in its caption ("D"). Nothing when no
 // control answers to it or more than one does; `why` then says which.

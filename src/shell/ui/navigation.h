@@ -5,19 +5,11 @@
 #include <span>
 #include <vector>
 
+#include "shell/core/menu.h"
+
 class QWidget;
 
 namespace hanhai::shell {
-
-// Where a menu lists a screen.
-struct MenuEntry {
-    const char *menu = "";     // the menu that lists it; empty where none does
-    const char *control = "";  // the entry's control in that menu: "Label14", "Command1"
-    const char *caption = "";  // the entry's text
-    int order = 0;             // its place among the menu's entries, from 0; a picture menu fills
-                               // its rows from left to right
-    bool menuStays = false;    // the menu stays open behind the screen it opens
-};
 
 struct ScreenEntry {
     const char *name;  // the screen's name, which is also its window's object name
