@@ -80,8 +80,17 @@ ReadSheet readSheet(const std::string &path) {
     number(lines.front().substr(7), sheet.sheets);
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const auto fields = split(lines[i], '\t');
+        if (fields[0] == "worksheet" && fields.size() == 2) {
+            sheet.worksheets.emplace_back().name = unescaped(fields[1]);
+            continue;
+        }
+        if (sheet.worksheets.empty()) {
+            sheet.error = "a reader line before any worksheet: " + std::string(lines[i]);
+            return sheet;
+        }
+        ReadWorksheet &worksheet = sheet.worksheets.back();
         if (fields[0] == "page" && fields.size() == 12) {
-            ReadPage &page = sheet.page;
+            ReadPage &page = worksheet.page;
             number(fields[1], page.paper);
             page.orientation = unescaped(fields[2]);
             page.fitToPage = fields[3] == "1";
@@ -96,21 +105,31 @@ ReadSheet readSheet(const std::string &path) {
             continue;
         }
         if (fields[0] == "footer" && fields.size() == 4) {
-            sheet.page.footerLeft = unescaped(fields[1]);
-            sheet.page.footerCenter = unescaped(fields[2]);
-            sheet.page.footerRight = unescaped(fields[3]);
+            worksheet.page.footerLeft = unescaped(fields[1]);
+            worksheet.page.footerCenter = unescaped(fields[2]);
+            worksheet.page.footerRight = unescaped(fields[3]);
             continue;
         }
-        if (fields.size() != 6) {
+        if (fields[0] == "column" && fields.size() == 3) {
+            number(fields[2], worksheet.widths[std::string(fields[1])]);
+            continue;
+        }
+        if (fields.size() != 8) {
             sheet.error = "unreadable reader line: " + std::string(lines[i]);
             return sheet;
         }
-        ReadCell &cell = sheet.cells[std::string(fields[0])];
+        ReadCell &cell = worksheet.cells[std::string(fields[0])];
         cell.type = unescaped(fields[1]);
         cell.value = unescaped(fields[2]);
         cell.fontName = unescaped(fields[3]);
         cell.bold = fields[4] == "1";
         number(fields[5], cell.size);
+        cell.numberFormat = unescaped(fields[6]);
+        cell.shown = unescaped(fields[7]);
+    }
+    if (!sheet.worksheets.empty()) {
+        sheet.page = sheet.worksheets.front().page;
+        sheet.cells = sheet.worksheets.front().cells;
     }
     sheet.ok = true;
     return sheet;
