@@ -15,92 +15,29 @@
 // Every case starts from the screen as its window opens.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "app/core/descriptions.h"
 #include "shell/core/play.h"
+#include "support/examples.h"
+
+// How a case is named in gtest's output.
+namespace examples {
+void PrintTo(const Case &c, std::ostream *os) { *os << c.file << ":" << c.line << " " << c.title; }
+}  // namespace examples
 
 namespace {
 
-namespace fs = std::filesystem;
+using examples::Case;
+using examples::Line;
+using examples::trimmed;
+using examples::value;
 using hanhai::shell::Control;
 using hanhai::shell::Session;
 
-struct Line {
-    int number;
-    std::string text;
-};
-
-struct Case {
-    std::string file;  // relative to tests/
-    int line = 0;
-    std::string screen;
-    std::string title;
-    std::vector<Line> steps;
-};
-
-fs::path testsFolder() { return fs::path(HANHAI_SOURCE_DIR) / "tests"; }
-
-std::string trimmed(std::string s) {
-    const auto first = s.find_first_not_of(" \t");
-    if (first == std::string::npos) return {};
-    s.erase(0, first);
-    s.erase(s.find_last_not_of(" \t") + 1);
-    return s;
-}
-
-// A value as written: its quotes taken off.
-std::string value(const std::string &written) {
-    std::string v = trimmed(written);
-    if (v.size() >= 2 && v.front() == '"' && v.back() == '"') return v.substr(1, v.size() - 2);
-    return v;
-}
-
-std::vector<Case> readCases() {
-    std::vector<Case> cases;
-    std::vector<fs::path> files;
-    for (const auto &family : fs::directory_iterator(testsFolder())) {
-        const fs::path folder = family.path() / "examples";
-        if (!fs::is_directory(folder)) continue;
-        for (const auto &f : fs::directory_iterator(folder))
-            if (f.path().extension() == ".txt") files.push_back(f.path());
-    }
-    std::sort(files.begin(), files.end());
-    for (const fs::path &path : files) {
-        std::ifstream in(path);
-        std::string screen, text;
-        int number = 0;
-        while (std::getline(in, text)) {
-            ++number;
-            if (!text.empty() && text.back() == '\r') text.pop_back();
-            const std::string t = trimmed(text);
-            if (t.empty() || t.front() == '#') continue;
-            const std::string file = fs::relative(path, testsFolder()).string();
-            if (t.front() == '[' && t.back() == ']') {
-                screen = t.substr(1, t.size() - 2);
-            } else if (text.front() != ' ' && text.front() != '\t') {
-                cases.push_back({file, number, screen, t, {}});
-            } else if (!cases.empty() && cases.back().file == file) {
-                cases.back().steps.push_back({number, text});
-            } else {
-                cases.push_back({file, number, screen, "(a step before any case)", {{number, text}}});
-            }
-        }
-    }
-    return cases;
-}
-
-const std::vector<Case> &allCases() {
-    static const std::vector<Case> cases = readCases();
-    return cases;
-}
-
-void PrintTo(const Case &c, std::ostream *os) { *os << c.file << ":" << c.line << " " << c.title; }
+const std::vector<Case> &allCases() { return examples::allCases(); }
 
 class Example : public testing::TestWithParam<Case> {};
 

@@ -134,7 +134,7 @@ TEST(RecordBook, ASheetPerScreenARowPerCalculationAndTheListOfMaterialWithItsSum
     const Calculation plate = of("普通钢板重量计算", "10:01:00", {{"Text1", "a--边长", "1500", "mm"}}, {{"Text5", "总重量：", "117.75", "kg"}});
     const Calculation second = of("流量速度转换", "10:02:00", {{"Text5", "流量Q：", "100", "m³/h"}}, {{"Text8", "速度V：", "3.24", "m/s"}},
                                   "流量转换成速度(Q→V)");
-    const hanhai::shell::Piece pieces[] = {{"普通钢板", "a=1500 b=800 c=10 mm", "1", "117.75", "117.75"},
+    const hanhai::shell::MaterialItem pieces[] = {{"普通钢板", "a=1500 b=800 c=10 mm", "1", "117.75", "117.75"},
                                            {"槽钢", "[ 100x48x5.3 L=6000 mm", "4", "60.04", "240.16"}};
     const ReadSheet read =
         writeAndRead(hanhai::report::recordBook({&first, &plate, &second}, {&pieces[0], &pieces[1]}));

@@ -75,7 +75,7 @@ TEST(RecordedCalculation, HoldsTheInputsResultsAndPlacesAsShown) {
     EXPECT_EQ(rows(c.results), (Rows{{"Text3", "单件重量：", "61.65", "kg"}, {"Text5", "总重量：", "184.95", "kg"}}));
     EXPECT_TRUE(c.messages.empty());
     ASSERT_TRUE(c.piece);
-    EXPECT_EQ(*c.piece, (hanhai::shell::Piece{"圆柱体", "D=100 H=1000 mm", "3", "61.65", "184.95"}));
+    EXPECT_EQ(*c.piece, (hanhai::shell::MaterialItem{"圆柱体", "D=100 H=1000 mm", "3", "61.65", "184.95"}));
     EXPECT_EQ(c.form.text("Text5"), "184.95");  // the whole form, to reopen it with
 }
 
@@ -83,7 +83,7 @@ TEST(RecordedCalculation, NamesEachPieceAndItsSizeOnEveryKindOfWeightScreen) {
     Played section("槽钢重量计算");
     section({"Combo1 = [ 100x48x5.3", "L = 6000", "N = 4", "计算结果"});
     ASSERT_TRUE(section.recorded().piece);
-    EXPECT_EQ(*section.recorded().piece, (hanhai::shell::Piece{"槽钢", "[ 100x48x5.3 L=6000 mm", "4", "60.04", "240.16"}));
+    EXPECT_EQ(*section.recorded().piece, (hanhai::shell::MaterialItem{"槽钢", "[ 100x48x5.3 L=6000 mm", "4", "60.04", "240.16"}));
 
     Played tube("圆筒重量计算");  // no count: one piece, its weight twice
     tube({"D = 100", "d = 80", "H = 1000", "计算结果"});
@@ -166,7 +166,7 @@ TEST(RecordedCalculation, HoldsTheMessagesTold) {
 Calculation calculationOf(const std::string &screen, std::string total = {}) {
     Calculation c;
     c.screen = c.caption = screen;
-    if (!total.empty()) c.piece = hanhai::shell::Piece{screen, "1×1", "1", total, total};
+    if (!total.empty()) c.piece = hanhai::shell::MaterialItem{screen, "1×1", "1", total, total};
     return c;
 }
 

@@ -135,4 +135,25 @@ ReadSheet readSheet(const std::string &path) {
     return sheet;
 }
 
+std::string shownText(const ReadCell &cell) {
+    if (cell.type != "n" && cell.type != "f") return cell.value;
+    const std::string &text = cell.type == "f" ? cell.shown : cell.value;
+    const std::string &format = cell.numberFormat;
+    if (format == "General" || format.empty()) return text;
+    double value = 0;
+    number(text, value);
+    const auto point = format.find('.');
+    const auto e = format.find('E');
+    const int decimals =
+        point == std::string::npos ? 0 : static_cast<int>((e == std::string::npos ? format.size() : e) - point - 1);
+    // to_chars: as the spreadsheet writes it, whatever the locale.
+    char shown[512];
+    const auto written = std::to_chars(shown, shown + sizeof shown, value,
+                                       e == std::string::npos ? std::chars_format::fixed : std::chars_format::scientific, decimals);
+    std::string out(shown, written.ptr);
+    for (char &c : out)
+        if (c == 'e') c = 'E';
+    return out;
+}
+
 }  // namespace sheettest

@@ -50,4 +50,8 @@ struct ReadSheet {
 
 ReadSheet readSheet(const std::string &path);
 
+// What a spreadsheet shows for a cell: a number through its number format ("0", "0.00",
+// "0.00E+00" or General), a formula's stored value likewise, any other cell its value.
+std::string shownText(const ReadCell &cell);
+
 }  // namespace sheettest
