@@ -165,7 +165,7 @@ Sheet screenSheet(const std::vector<const Calculation *> &rows) {
     return sheet;
 }
 
-Sheet materialSheet(const std::vector<const shell::Piece *> &pieces) {
+Sheet materialSheet(const std::vector<const shell::MaterialItem *> &pieces) {
     Sheet sheet;
     sheet.setTitle(kMaterialSheet);
     sheet.write({1, 1}, kMaterialSheet);
@@ -178,7 +178,7 @@ Sheet materialSheet(const std::vector<const shell::Piece *> &pieces) {
         widths[c] = widthOf(captions[c]);
     }
     int row = 4;
-    for (const shell::Piece *p : pieces) {
+    for (const shell::MaterialItem *p : pieces) {
         sheet.writeNumber({row, 1}, {static_cast<double>(row - 3), "0"});
         sheet.write({row, 2}, p->name);
         sheet.write({row, 3}, p->size);
@@ -260,7 +260,7 @@ std::string tablesHtml(const Calculation &calculation) {
     return out + "</body></html>\n";
 }
 
-Book recordBook(const std::vector<const Calculation *> &calculations, const std::vector<const shell::Piece *> &material) {
+Book recordBook(const std::vector<const Calculation *> &calculations, const std::vector<const shell::MaterialItem *> &material) {
     std::vector<std::string> order;
     std::map<std::string, std::vector<const Calculation *>> byScreen;
     for (const Calculation *c : calculations) {

@@ -27,7 +27,7 @@ std::string tablesHtml(const shell::Calculation &calculation);
 // the screen side by side under their captions and units, then its messages); then, when there
 // is any, the list of material: a row per piece and its sum in kg and in t, each a formula over
 // the weights.
-Book recordBook(const std::vector<const shell::Calculation *> &calculations, const std::vector<const shell::Piece *> &material);
+Book recordBook(const std::vector<const shell::Calculation *> &calculations, const std::vector<const shell::MaterialItem *> &material);
 
 inline constexpr const char *kMaterialSheet = "材料清单";
 

@@ -136,7 +136,7 @@ Calculation recordCalculation(const Screen &screen, const Form &after, const Ans
 
     if (screen.weighing && !after.text(screen.weighing->single).empty()) {
         const Screen::Weighing &w = *screen.weighing;
-        Piece p;
+        MaterialItem p;
         p.name = w.piece;
         p.size = sizeOf(out.inputs, w.count);
         p.count = w.count.empty() ? std::string(1, '1') : trimmed(after.text(w.count));
@@ -147,9 +147,9 @@ Calculation recordCalculation(const Screen &screen, const Form &after, const Ans
     return out;
 }
 
-MaterialSum sumOf(const std::vector<const Piece *> &pieces) {
+MaterialSum sumOf(const std::vector<const MaterialItem *> &pieces) {
     MaterialSum sum;
-    for (const Piece *p : pieces) {
+    for (const MaterialItem *p : pieces) {
         const std::optional<double> total = strictNumber(p->total);
         if (!total) continue;
         sum.kg += *total;
@@ -212,8 +212,8 @@ std::vector<const Record::Entry *> Record::material() const {
     return out;
 }
 
-std::vector<const Piece *> Record::pieces() const {
-    std::vector<const Piece *> out;
+std::vector<const MaterialItem *> Record::pieces() const {
+    std::vector<const MaterialItem *> out;
     for (const Entry *e : material()) out.push_back(&*e->calculation.piece);
     return out;
 }

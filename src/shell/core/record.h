@@ -25,13 +25,13 @@ struct Quantity {
 };
 
 // A piece of material a weight screen weighed.
-struct Piece {
+struct MaterialItem {
     std::string name;    // "普通钢板"
     std::string size;    // "a=1500 b=800 c=10 mm", "20a L=6000 mm"
     std::string count;   // "2"
     std::string single;  // one piece, in kg, as shown
     std::string total;   // all of them, in kg, as shown
-    bool operator==(const Piece &) const = default;
+    bool operator==(const MaterialItem &) const = default;
 };
 
 struct Calculation {
@@ -44,7 +44,7 @@ struct Calculation {
     std::vector<Quantity> inputs;
     std::vector<Quantity> results;
     std::vector<std::string> messages;  // what the calculation told
-    std::optional<Piece> piece;         // on a weight screen
+    std::optional<MaterialItem> piece;  // on a weight screen
     Form form;                          // every control after the press: what reopening shows
 };
 
@@ -72,7 +72,7 @@ struct MaterialSum {
     std::string kgText;
     std::string tText;
 };
-MaterialSum sumOf(const std::vector<const Piece *> &pieces);
+MaterialSum sumOf(const std::vector<const MaterialItem *> &pieces);
 
 // The calculations of a session, newest first when read, up to a limit: past it the oldest go.
 class Record {
@@ -105,7 +105,7 @@ public:
     bool tick(std::uint64_t number, bool ticked);
     bool isTicked(std::uint64_t number) const;
     std::vector<const Entry *> material() const;
-    std::vector<const Piece *> pieces() const;
+    std::vector<const MaterialItem *> pieces() const;
 
 private:
     std::size_t limit_;

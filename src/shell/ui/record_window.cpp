@@ -207,6 +207,7 @@ public:
         material_->setSelectionMode(QAbstractItemView::NoSelection);
         material_->verticalHeader()->hide();
         material_->verticalHeader()->setDefaultSectionSize(material_->fontMetrics().height() + 8);
+        material_->horizontalHeader()->setFont(text);  // header items otherwise take the application's font
         material_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
         material_->setAccessibleName(QStringLiteral("材料清单"));
         root->addWidget(material_, 2);
