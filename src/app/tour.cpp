@@ -13,11 +13,24 @@
 // --against <folder> compares each picture with the one of the same name in that folder (the
 // gallery) pixel by pixel, and prints every window whose picture differs, with the box that
 // holds the differences; the exit status is 1 when any differs.
+//
+// --readme <folder> makes what the README shows of the windows' commands instead, from a few
+// calculations made on the windows: context-menu.png, a weight screen with its context menu
+// open; record-window.png, the record of those calculations with the weighed pieces ticked into
+// the list of material; and calculation-sheet.xlsx, the sheet Ctrl+S saves on the shaft screen
+// (scripts/readme-pictures.sh prints it through LibreOffice).
 #include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
 #include <QRect>
+#include <QTimer>
 #include <QWidget>
 
 #include <QElapsedTimer>
@@ -30,12 +43,130 @@
 #include <cstring>
 
 #include "app/screens.h"
+#include "report/core/calculation_sheet.h"
+#include "report/core/workbook.h"
+#include "shell/ui/kit.h"
+#include "shell/ui/navigation.h"
+#include "shell/ui/record_window.h"
+#include "shell/ui/session_record.h"
 
 namespace {
 
 int usage() {
-    std::fprintf(stderr, "usage: hanhai-tour <folder> | --memory | --open-times [--scale <factor>] [--against <folder>]\n");
+    std::fprintf(stderr,
+                 "usage: hanhai-tour <folder> | --memory | --open-times | --readme <folder> [--scale <factor>] [--against <folder>]\n");
     return 2;
+}
+
+// A calculation made on a screen's window: its fields typed, its lists picked, its links and
+// buttons pressed, in order ("=": a text for the control before it; none: a press).
+hanhai::shell::ScreenView *calculate(const char *screen, std::initializer_list<std::pair<const char *, const char *>> steps) {
+    auto *view = qobject_cast<hanhai::shell::ScreenView *>(hanhai::shell::openScreen(QString::fromUtf8(screen)));
+    if (!view) return nullptr;
+    for (const auto &[control, text] : steps) {
+        QWidget *w = view->widget(QString::fromUtf8(control));
+        if (auto *box = qobject_cast<QComboBox *>(w); box && text) {
+            box->setCurrentIndex(box->findText(QString::fromUtf8(text)));
+            view->press(QString::fromUtf8(control));
+        } else if (auto *field = qobject_cast<QLineEdit *>(w); field && text) {
+            field->setText(QString::fromUtf8(text));
+        } else {
+            view->press(QString::fromUtf8(control));
+        }
+    }
+    QApplication::processEvents();
+    return view;
+}
+
+void closeWindows() {
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible()) w->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+}
+
+bool save(const QImage &picture, const QString &file) {
+    if (picture.save(file)) return true;
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+    return false;
+}
+
+int readmePictures(const QString &folder) {
+    hanhai::shell::installScreens(hanhai::app::screens());
+    auto *record = new hanhai::shell::SessionRecord(hanhai::shell::Record::kLimit, qApp);
+    hanhai::shell::installRecord(record);
+    // A calculation that tells a message was not made as meant: say which, and go on.
+    QTimer boxes;
+    QObject::connect(&boxes, &QTimer::timeout, [] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            std::fprintf(stderr, "message: %s\n", qPrintable(box->text()));
+            box->close();
+        }
+    });
+    boxes.start(20);
+
+    calculate("圆柱体体积计算", {{"Text1", "100"}, {"Text2", "1000"}, {"Command2", nullptr}});
+    closeWindows();
+    calculate("槽钢重量计算", {{"Combo1", "[ 100x48x5.3"}, {"Text2", "6000"}, {"Text1", "8"}, {"Command2", nullptr}});
+    closeWindows();
+    calculate("流量速度转换", {{"Label10", nullptr}, {"Text1", "2"}, {"Text2", "108"}, {"Text3", "4"}, {"Command1", nullptr}});
+    closeWindows();
+    calculate("轴系轴径计算", {{"Text1", "5000"}, {"Text2", "120"}, {"Text8", "600"}, {"Text9", "800"}, {"Text16", "500"},
+                               {"Text17", "500"}, {"Command2", nullptr}});
+    closeWindows();
+    calculate("普通钢板重量计算", {{"Text1", "2000"}, {"Text2", "1500"}, {"Text3", "12"}, {"Text6", "4"}, {"Command2", nullptr}});
+    closeWindows();
+    hanhai::shell::ScreenView *plate =
+        calculate("普通钢板重量计算", {{"Text1", "1000"}, {"Text2", "800"}, {"Text3", "8"}, {"Text6", "2"}, {"Command2", nullptr}});
+    if (!plate || record->record().size() != 6) {
+        std::fprintf(stderr, "the calculations were not all made\n");
+        return 1;
+    }
+
+    // The sheet of the shaft's calculation, as Ctrl+S saves it.
+    for (std::size_t i = 0; i < record->record().size(); ++i) {
+        const hanhai::shell::Calculation &c = record->record().newest(i).calculation;
+        if (c.screen != "轴系轴径计算") continue;
+        hanhai::report::Sheet sheet = hanhai::report::calculationSheet(c);
+        sheet.setTitle(c.caption);
+        const auto written = hanhai::report::writeWorkbook(sheet, QDir(folder).filePath(QStringLiteral("calculation-sheet.xlsx")).toStdString());
+        if (!written.ok) {
+            std::fprintf(stderr, "cannot write the sheet: %s\n", written.error.c_str());
+            return 1;
+        }
+    }
+
+    // The plate's window with its context menu open on the background, right of the drawing.
+    const QPoint at(plate->width() * 3 / 5, plate->height() / 2);
+    QImage menuPicture;
+    QTimer::singleShot(50, plate, [plate, &menuPicture] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu) return;
+        const QImage window = plate->grab().toImage();
+        const QImage popup = menu->grab().toImage();
+        const QPoint offset = menu->pos() - plate->mapToGlobal(QPoint(0, 0));
+        menuPicture = QImage(window.size().expandedTo(QSize(offset.x() + popup.width(), offset.y() + popup.height())),
+                             QImage::Format_ARGB32);
+        menuPicture.fill(Qt::white);
+        QPainter painter(&menuPicture);
+        painter.drawImage(0, 0, window);
+        painter.drawImage(offset, popup);
+        menu->close();
+    });
+    QWidget *target = plate->childAt(at) ? plate->childAt(at) : plate;
+    QContextMenuEvent event(QContextMenuEvent::Mouse, target->mapFrom(plate, at), plate->mapToGlobal(at));
+    QApplication::sendEvent(target, &event);
+    if (menuPicture.isNull() || !save(menuPicture, QDir(folder).filePath(QStringLiteral("context-menu.png")))) return 1;
+
+    // The record, the weighed pieces ticked into the list of material.
+    for (std::size_t i = record->record().size(); i-- > 0;)
+        if (record->record().newest(i).calculation.piece) record->tick(record->record().newest(i).number, true);
+    QWidget *list = hanhai::shell::openRecordWindow(plate);
+    QApplication::processEvents();
+    if (!list || !save(list->grab().toImage(), QDir(folder).filePath(QStringLiteral("record-window.png")))) return 1;
+    std::printf("context-menu.png, record-window.png and calculation-sheet.xlsx saved in %s\n",
+                qPrintable(QDir(folder).absolutePath()));
+    return 0;
 }
 
 // Where two pictures differ: the empty rectangle when they are the same, the whole picture
@@ -63,9 +194,14 @@ int main(int argc, char *argv[]) {
     // The arguments are read before Qt starts: the scale factor only counts if it is set first.
     const char *target = nullptr;
     const char *against = nullptr;
+    const char *readme = nullptr;
     double scale = 1;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--scale") == 0) {
+        if (std::strcmp(argv[i], "--readme") == 0) {
+            if (++i == argc) return usage();
+            readme = argv[i];
+            target = readme;
+        } else if (std::strcmp(argv[i], "--scale") == 0) {
             if (++i == argc) return usage();
             char *end = nullptr;
             scale = std::strtod(argv[i], &end);
@@ -94,6 +230,7 @@ int main(int argc, char *argv[]) {
         std::fprintf(stderr, "cannot create %s\n", target);
         return 1;
     }
+    if (readme) return readmePictures(folder);
     if (folder == QStringLiteral("--open-times")) {
         hanhai::shell::installScreens(hanhai::app::screens());
         std::vector<std::pair<double, const char *>> medians;

@@ -1,7 +1,8 @@
 // Hostile use of every window of the program: a fixed-seed random sequence of actions per
 // screen, hostile texts in every field, picks and typed non-entries in every drop-down, clicks
 // on every button, option, check box and link (back and exit included, the screen reopened
-// after), Enter, Escape and Tab. After each action no shown text may hold inf, nan or a
+// after), Enter, Escape and Tab, and the window's commands: Ctrl+S, Ctrl+Shift+C and Ctrl+H, and
+// each entry of its context menu. After each action no shown text may hold inf, nan or a
 // negative zero, and every message box must have its title and a text.
 //
 // HANHAI_MONKEY_SEED, HANHAI_MONKEY_ACTIONS (per screen) and HANHAI_MONKEY_SCREEN (one screen
@@ -15,7 +16,9 @@
 #include <QElapsedTimer>
 #include <QKeySequence>
 #include <QLabel>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QRandomGenerator>
@@ -30,6 +33,7 @@
 #include "app/screens.h"
 #include "shell/ui/click_label.h"
 #include "shell/ui/navigation.h"
+#include "shell/ui/session_record.h"
 #include "support/gui_support.h"
 
 using namespace guitest;
@@ -90,6 +94,7 @@ class Monkey : public QObject {
 private slots:
     void initTestCase() {
         hanhai::shell::installScreens(hanhai::app::screens());
+        hanhai::shell::installRecord(new hanhai::shell::SessionRecord(hanhai::shell::Record::kLimit, this));
         home_ = new Home;
         // Message boxes, list pop-ups and pop-up calendars are answered as they appear.
         auto *closer = new QTimer(this);
@@ -224,13 +229,30 @@ private:
             spin->selectAll();
             QTest::keyClicks(spin, random.bounded(2) ? QStringLiteral("2008-01-31") : QStringLiteral("9-99"));
             return QStringLiteral("typing into ") + spin->objectName();
-        } else {  // Enter, Escape or Tab where the focus is
+        } else if (kind < 96) {  // Enter, Escape or Tab where the focus is
             static const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Tab};
             QWidget *focus = QApplication::focusWidget();
             if (!focus || focus->window() != screen) focus = screen;
             const Qt::Key key = keys[random.bounded(4)];
             QTest::keyClick(focus, key);
             return QStringLiteral("key %1 in %2").arg(QKeySequence(key).toString(), focus->objectName());
+        } else {  // a command of the window: its shortcut where the focus is, or its context menu's entry
+            static const QKeyCombination commands[] = {Qt::CTRL | Qt::Key_S, Qt::CTRL | Qt::SHIFT | Qt::Key_C, Qt::CTRL | Qt::Key_H};
+            const int which = random.bounded(6);
+            if (which < 3) {
+                QApplication::setActiveWindow(screen);  // the offscreen platform leaves a closed list active
+                QWidget *focus = QApplication::focusWidget();
+                if (!focus || focus->window() != screen) focus = screen;
+                QTest::keyClick(focus, commands[which].key(), commands[which].keyboardModifiers());
+                return QStringLiteral("key %1 in %2").arg(QKeySequence(commands[which]).toString(), focus->objectName());
+            }
+            menuEntry_ = which - 3;
+            const QPoint at(random.bounded(screen->width()), random.bounded(screen->height()));
+            QWidget *target = screen->childAt(at) ? screen->childAt(at) : screen;
+            QContextMenuEvent menu(QContextMenuEvent::Mouse, target->mapFrom(screen, at), screen->mapToGlobal(at));
+            QApplication::sendEvent(target, &menu);
+            menuEntry_ = -1;
+            return QStringLiteral("context menu entry %1 over %2").arg(which - 3).arg(target->objectName());
         }
     }
 
@@ -251,7 +273,12 @@ private:
     }
 
     void answerModals() {
-        if (QWidget *popup = QApplication::activePopupWidget()) popup->close();
+        if (QWidget *popup = QApplication::activePopupWidget()) {
+            // The window's context menu: the entry the monkey chose, once the menu is gone.
+            if (auto *menu = qobject_cast<QMenu *>(popup); menu && menuEntry_ >= 0 && menuEntry_ < menu->actions().size())
+                QMetaObject::invokeMethod(menu->actions().at(menuEntry_), &QAction::trigger, Qt::QueuedConnection);
+            popup->close();
+        }
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box) return;
         ++boxes_;
@@ -264,6 +291,7 @@ private:
     QHash<const QWidget *, QString> typed_;  // what the monkey last typed, by field
     QStringList bad_, badBoxes_;
     int boxes_ = 0;
+    int menuEntry_ = -1;  // the entry of a context menu the monkey chooses
 };
 
 QTEST_MAIN(Monkey)

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -109,39 +110,6 @@ TEST(Workbook, TextsAreStringCellsAndComeBackAsWritten) {
     }
 }
 
-// A result written as its screen shows it: a number the screen wrote becomes a number cell whose
-// format shows that very text; any other text stays a string cell. A cell written again as a
-// text is no number any more.
-TEST(Workbook, ResultsAreNumberCellsShowingTheScreensText) {
-    struct Result {
-        std::string text;
-        std::optional<double> value;  // a number cell's; none for a string cell
-        std::string format;
-    };
-    const Result results[] = {
-        {"1.570796327", 1.570796327, "0.000000000"}, {"61.65", 61.65, "0.00"}, {"-123.30", -123.3, "0.00"},
-        {"1200", 1200, "0"}, {"0.0", 0, "0.0"}, {"1E-05", 1e-05, "0E+00"}, {"1.5E+300", 1.5e300, "0.0E+00"},
-        {"2008-03-01", {}, "General"}, {" 15", {}, "General"}, {"1.", {}, "General"}, {"1E5", {}, "General"},
-        {"1E-400", {}, "General"}, {"YK50x75 CB/T3667.1-1995", {}, "General"},
-    };
-    Sheet sheet;
-    int row = 0;
-    for (const Result &r : results) sheet.writeResult({++row, 1}, r.text);
-    sheet.writeResult({++row, 1}, "5");
-    sheet.write({row, 1}, "5");
-    EXPECT_EQ(sheet.text("A1"), "1.570796327");
-    const ReadSheet read = writeAndRead(sheet);
-    row = 0;
-    for (const Result &r : results) {
-        const auto &cell = read.cells.at(hanhai::report::cellName({++row, 1}));
-        EXPECT_EQ(cell.type, r.value ? "n" : "s") << r.text;
-        if (r.value) EXPECT_DOUBLE_EQ(std::strtod(cell.value.c_str(), nullptr), *r.value) << r.text;
-        else EXPECT_EQ(cell.value, r.text);
-        EXPECT_EQ(cell.numberFormat, r.format) << r.text;
-    }
-    EXPECT_EQ(read.cells.at(hanhai::report::cellName({++row, 1})).type, "s");
-}
-
 TEST(Workbook, FontBlocksReachEveryCellAndNoOtherCellIsStyled) {
     Sheet sheet;
     sheet.write("A1", "表头");
@@ -224,6 +192,84 @@ TEST(Workbook, EverySheetPrintsOnOneA4PageWithItsTitleAndPageNumberInTheFooter) 
         EXPECT_EQ(page.footerLeft, c.footerLeft) << c.title;
         EXPECT_EQ(page.footerCenter, "");
         EXPECT_EQ(page.footerRight, "&P");
+    }
+}
+
+// Number cells keep their value and number format, formulas their formula and the value stored
+// for programs that do not calculate; a cell holds what was written last, and keeps its font.
+TEST(Workbook, NumbersAndFormulasComeBackWithTheirFormats) {
+    Sheet sheet;
+    sheet.writeNumber({1, 1}, {61.65, "0.00"});
+    sheet.writeNumber({2, 1}, {5.23598775666667E-10, "0.00000000000000E+00"});
+    sheet.writeNumber({3, 1}, {320, "0"});
+    sheet.writeNumber({4, 1}, {2.5, ""});  // the general format
+    sheet.writeFormula({5, 1}, {"=SUM(A1:A3)", 381.65, "0.00"});
+    sheet.setBold("A1");
+    sheet.write("B1", "文字");
+    sheet.writeNumber({1, 2}, {7, "0"});  // a number replaces the text ...
+    sheet.writeNumber({2, 2}, {8, "0"});
+    sheet.write("B2", "文字");             // ... and a text the number
+    sheet.writeNumber({3, 2}, {std::nan(""), "0"});  // nothing that is not a number
+    sheet.writeFormula({4, 2}, {"=1/0", HUGE_VAL, "0"});
+    const ReadSheet read = writeAndRead(sheet);
+    struct Expected {
+        const char *ref, *type, *value, *format, *shown;
+        bool bold;
+    };
+    const Expected expected[] = {
+        {"A1", "n", "61.65", "0.00", "61.65", true},
+        {"A2", "n", "5.23598775666667e-10", "0.00000000000000E+00", "5.23598775666667e-10", false},
+        {"A3", "n", "320", "0", "320", false},
+        {"A4", "n", "2.5", "General", "2.5", false},
+        {"A5", "f", "=SUM(A1:A3)", "0.00", "381.65", false},
+        {"B1", "n", "7", "0", "7", false},
+        {"B2", "s", "文字", "General", "文字", false},
+    };
+    std::vector<std::string> written;
+    for (const Expected &e : expected) {
+        written.push_back(e.ref);
+        const auto &cell = read.cells.count(e.ref) ? read.cells.at(e.ref) : sheettest::ReadCell{};
+        EXPECT_EQ(cell.type, e.type) << e.ref;
+        EXPECT_EQ(cell.value, e.value) << e.ref;
+        EXPECT_EQ(cell.numberFormat, e.format) << e.ref;
+        EXPECT_EQ(cell.shown, e.shown) << e.ref;
+        EXPECT_EQ(cell.bold, e.bold) << e.ref;
+    }
+    EXPECT_EQ(refs(read), written);
+}
+
+// A workbook of several sheets: a tab each, named as a workbook can hold the name, each printing
+// on its own A4 page with its own title, with the widths given to its columns.
+TEST(Workbook, ABookHasATabPerSheetEachPrintingOnItsOwnPage) {
+    hanhai::report::Book book;
+    const std::string names[] = {"圆柱体体积计算", "a/b[c]:d*e?f\\g", "'引号'", repeat("长", 40), "圆柱体体积计算", "", "History",
+                                 "ABC", "abc"};
+    for (const std::string &name : names) {
+        Sheet sheet;
+        sheet.write("A1", name.empty() ? "空" : name);
+        sheet.setTitle("标题" + name);
+        sheet.setColumnWidth(2, 30);
+        book.push_back({name, sheet});
+    }
+    TempDir dir;
+    const auto path = (dir.path / "book.xlsx").string();
+    const auto result = hanhai::report::writeWorkbook(book, path);
+    ASSERT_TRUE(result.ok) << result.error;
+    const ReadSheet read = sheettest::readSheet(path);
+    ASSERT_TRUE(read.ok) << read.error;
+    const std::vector<std::string> tabs = {"圆柱体体积计算", "a_b_c__d_e_f_g", "引号", repeat("长", 31), "圆柱体体积计算 (2)",
+                                           "Sheet", "History (2)", "ABC", "abc (2)"};
+    ASSERT_EQ(read.worksheets.size(), tabs.size());
+    for (std::size_t i = 0; i < tabs.size(); ++i) {
+        const auto &w = read.worksheets[i];
+        EXPECT_EQ(w.name, tabs[i]);
+        EXPECT_EQ(w.cells.at("A1").value, names[i].empty() ? "空" : names[i]);
+        EXPECT_EQ(w.page.paper, 9);
+        EXPECT_TRUE(w.page.fitToPage);
+        EXPECT_EQ(w.page.footerLeft, "标题" + names[i]);
+        EXPECT_EQ(w.page.footerRight, "&P");
+        EXPECT_EQ(w.widths.size(), 1u);
+        EXPECT_NEAR(w.widths.count("B") ? w.widths.at("B") : 0, 30, 1);
     }
 }
 

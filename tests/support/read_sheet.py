@@ -1,14 +1,18 @@
 """Reads a workbook back for the tests, independently of the writer.
 
-Prints "sheets<TAB>count", then how the first worksheet prints:
+Prints "sheets<TAB>count", then for each worksheet, in the order of its tabs:
+    worksheet  name
     page  paper  orientation  fit-to-page(0/1)  pages-wide  pages-tall
           margin-left  margin-right  margin-top  margin-bottom  margin-footer  gridlines(0/1)
     footer  left  center  right
 (paper is the workbook's paper number, 9 for A4; margins in inches; the footer's sections as
-stored, codes such as &P included), then one line per cell present in that worksheet (with a
-value or a style), by row then column:
-    A1  type  value  font-name  bold(0/1)  font-size  number-format
-where type is openpyxl's data type ("s", "n", ...) or "blank" for a styled cell without value.
+stored, codes such as &P included), a line per column given a width:
+    column  letter  width
+and one line per cell present in that worksheet (with a value or a style), by row then column:
+    A1  type  value  font-name  bold(0/1)  font-size  number-format  shown-value
+where type is openpyxl's data type ("s", "n", "f" for a formula, ...) or "blank" for a styled
+cell without value; value is the formula itself for a formula; shown-value is the value the file
+stores for a program that does not calculate (for other cells the value again).
 What the file leaves out is given as the file format's default. Backslash, tab, line feed and
 carriage return inside a field are written as \\ \t \n \r.
 """
@@ -49,20 +53,28 @@ def page_lines(sheet):
 def main(path):
     try:
         workbook = openpyxl.load_workbook(path)
+        # The same file as a program that does not calculate sees it: formulas give their
+        # stored values.
+        stored = openpyxl.load_workbook(path, data_only=True)
     except Exception as error:  # any reason a file cannot be read is a failed read
         print(f"{path}: {type(error).__name__}: {error}", file=sys.stderr)
         return 1
     lines = [f"sheets\t{len(workbook.sheetnames)}"]
-    if workbook.worksheets:
-        lines += page_lines(workbook.worksheets[0])
-    cells = workbook.worksheets[0]._cells if workbook.worksheets else {}
-    # _cells holds exactly the cells the file has; iterating rows would invent empty ones.
-    for key in sorted(cells):
-        cell = cells[key]
-        kind = "blank" if cell.value is None else cell.data_type
-        font = cell.font
-        lines.append("\t".join([cell.coordinate, kind, field(cell.value), field(font.name),
-                                "1" if font.b else "0", field(font.sz), field(cell.number_format)]))
+    for sheet, shown in zip(workbook.worksheets, stored.worksheets):
+        lines.append("\t".join(["worksheet", field(sheet.title)]))
+        lines += page_lines(sheet)
+        for letter, dimension in sorted(sheet.column_dimensions.items()):
+            if dimension.customWidth and dimension.width:
+                lines.append("\t".join(["column", letter, field(dimension.width)]))
+        # _cells holds exactly the cells the file has; iterating rows would invent empty ones.
+        cells = sheet._cells
+        for key in sorted(cells):
+            cell = cells[key]
+            kind = "blank" if cell.value is None else cell.data_type
+            font = cell.font
+            lines.append("\t".join([cell.coordinate, kind, field(cell.value), field(font.name),
+                                    "1" if font.b else "0", field(font.sz), field(cell.number_format),
+                                    field(shown._cells[key].value if key in shown._cells else None)]))
     # Bytes, so that the locale cannot change or refuse the encoding.
     sys.stdout.buffer.write(("\n".join(lines) + "\n").encode("utf-8", "backslashreplace"))
     return 0

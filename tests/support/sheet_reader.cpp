@@ -80,8 +80,17 @@ ReadSheet readSheet(const std::string &path) {
     number(lines.front().substr(7), sheet.sheets);
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const auto fields = split(lines[i], '\t');
+        if (fields[0] == "worksheet" && fields.size() == 2) {
+            sheet.worksheets.emplace_back().name = unescaped(fields[1]);
+            continue;
+        }
+        if (sheet.worksheets.empty()) {
+            sheet.error = "a reader line before any worksheet: " + std::string(lines[i]);
+            return sheet;
+        }
+        ReadWorksheet &worksheet = sheet.worksheets.back();
         if (fields[0] == "page" && fields.size() == 12) {
-            ReadPage &page = sheet.page;
+            ReadPage &page = worksheet.page;
             number(fields[1], page.paper);
             page.orientation = unescaped(fields[2]);
             page.fitToPage = fields[3] == "1";
@@ -96,25 +105,55 @@ ReadSheet readSheet(const std::string &path) {
             continue;
         }
         if (fields[0] == "footer" && fields.size() == 4) {
-            sheet.page.footerLeft = unescaped(fields[1]);
-            sheet.page.footerCenter = unescaped(fields[2]);
-            sheet.page.footerRight = unescaped(fields[3]);
+            worksheet.page.footerLeft = unescaped(fields[1]);
+            worksheet.page.footerCenter = unescaped(fields[2]);
+            worksheet.page.footerRight = unescaped(fields[3]);
             continue;
         }
-        if (fields.size() != 7) {
+        if (fields[0] == "column" && fields.size() == 3) {
+            number(fields[2], worksheet.widths[std::string(fields[1])]);
+            continue;
+        }
+        if (fields.size() != 8) {
             sheet.error = "unreadable reader line: " + std::string(lines[i]);
             return sheet;
         }
-        ReadCell &cell = sheet.cells[std::string(fields[0])];
+        ReadCell &cell = worksheet.cells[std::string(fields[0])];
         cell.type = unescaped(fields[1]);
         cell.value = unescaped(fields[2]);
         cell.fontName = unescaped(fields[3]);
         cell.bold = fields[4] == "1";
         number(fields[5], cell.size);
         cell.numberFormat = unescaped(fields[6]);
+        cell.shown = unescaped(fields[7]);
+    }
+    if (!sheet.worksheets.empty()) {
+        sheet.page = sheet.worksheets.front().page;
+        sheet.cells = sheet.worksheets.front().cells;
     }
     sheet.ok = true;
     return sheet;
+}
+
+std::string shownText(const ReadCell &cell) {
+    if (cell.type != "n" && cell.type != "f") return cell.value;
+    const std::string &text = cell.type == "f" ? cell.shown : cell.value;
+    const std::string &format = cell.numberFormat;
+    if (format == "General" || format.empty()) return text;
+    double value = 0;
+    number(text, value);
+    const auto point = format.find('.');
+    const auto e = format.find('E');
+    const int decimals =
+        point == std::string::npos ? 0 : static_cast<int>((e == std::string::npos ? format.size() : e) - point - 1);
+    // to_chars: as the spreadsheet writes it, whatever the locale.
+    char shown[512];
+    const auto written = std::to_chars(shown, shown + sizeof shown, value,
+                                       e == std::string::npos ? std::chars_format::fixed : std::chars_format::scientific, decimals);
+    std::string out(shown, written.ptr);
+    for (char &c : out)
+        if (c == 'e') c = 'E';
+    return out;
 }
 
 }  // namespace sheettest

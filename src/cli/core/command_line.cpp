@@ -598,7 +598,7 @@ int runTable(const Description &d, const std::vector<Word> &stepArgs, const std:
         const std::vector<std::string> &cells = r == 0 ? table.header : table.rows[r - 1];
         for (std::size_t c = 0; c < cells.size(); ++c) {
             const report::CellRef cell{static_cast<int>(r) + 1, static_cast<int>(c) + 1};
-            if (r > 0 && c >= firstResult && c < lastResult) sheet.writeResult(cell, cells[c]);
+            if (r > 0 && c >= firstResult && c < lastResult) sheet.writeShown(cell, cells[c]);
             else sheet.write(cell, cells[c]);
         }
     }

@@ -20,6 +20,7 @@ shell::Calculator weightCalculator(std::string name, std::string title) {
     c.name = std::move(name);
     c.caption = c.title = std::move(title);
     c.back = "重量计算";
+    c.piece = shell::pieceOf(c.caption);
     return c;
 }
 

@@ -42,50 +42,88 @@ std::optional<Block> parseBlock(std::string_view a1) {
     return Block{*first, *last};
 }
 
-std::optional<ShownNumber> shownNumber(std::string_view text) {
-    // -?digits(.digits)?(E[+-]digits)?, as the general number text and fixed decimals write.
-    std::size_t i = text.size() > 0 && text[0] == '-' ? 1 : 0;
-    auto digits = [&] {
-        const std::size_t from = i;
+std::optional<Number> shownNumber(std::string_view text) {
+    auto digits = [&text](std::size_t &i) {
+        const std::size_t start = i;
         while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
-        return i - from;
+        return i - start;
     };
-    if (digits() == 0) return std::nullopt;
+    std::size_t i = text.empty() || text[0] != '-' ? 0 : 1;
+    const std::size_t whole = i;
+    const std::size_t wholeDigits = digits(i);
+    // A spreadsheet writes no leading zeros and no bare point.
+    if (wholeDigits == 0 || (wholeDigits > 1 && text[whole] == '0')) return std::nullopt;
     std::size_t decimals = 0;
     if (i < text.size() && text[i] == '.') {
         ++i;
-        decimals = digits();
-        if (decimals == 0) return std::nullopt;
+        decimals = digits(i);
+        if (decimals == 0 || decimals > 30) return std::nullopt;  // a number format shows 30 at most
     }
     bool exponent = false;
     if (i < text.size() && text[i] == 'E') {
-        ++i;
-        if (i >= text.size() || (text[i] != '+' && text[i] != '-')) return std::nullopt;
-        ++i;
-        if (digits() == 0) return std::nullopt;
+        // Scientific form: one digit before the point, a signed exponent of at least two digits.
         exponent = true;
+        if (wholeDigits != 1 || text[whole] == '0') return std::nullopt;
+        if (++i == text.size() || (text[i] != '+' && text[i] != '-')) return std::nullopt;
+        const std::size_t power = ++i;
+        const std::size_t powerDigits = digits(i);
+        if (powerDigits < 2 || (powerDigits > 2 && text[power] == '0')) return std::nullopt;
     }
     if (i != text.size()) return std::nullopt;
-    ShownNumber n;
+
+    // A double holds 15 significant digits for certain; a longer number would show otherwise.
+    int significant = 0;
+    bool leading = true;
+    for (std::size_t k = whole; k < text.size() && text[k] != 'E'; ++k) {
+        if (text[k] == '.') continue;
+        if (leading && text[k] == '0') continue;
+        leading = false;
+        ++significant;
+    }
+    if (significant > 15) return std::nullopt;
+
+    Number n;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n.value);
     if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(n.value)) return std::nullopt;
+    if (text[0] == '-' && n.value == 0) return std::nullopt;  // a negative zero shows no sign
     n.format = "0";
     if (decimals > 0) n.format += "." + std::string(decimals, '0');
     if (exponent) n.format += "E+00";
     return n;
 }
 
-void Sheet::write(CellRef cell, std::string text) {
-    if (!onSheet(cell)) return;
+void Sheet::empty(CellRef cell) {
+    cells_.erase(cell);
     numbers_.erase(cell);
-    if (text.empty()) cells_.erase(cell);
-    else cells_[cell] = std::move(text);
+    formulas_.erase(cell);
 }
 
-void Sheet::writeResult(CellRef cell, std::string text) {
-    const std::optional<ShownNumber> number = shownNumber(text);
-    write(cell, std::move(text));
-    if (number && onSheet(cell)) numbers_[cell] = *number;
+void Sheet::write(CellRef cell, std::string text) {
+    if (!onSheet(cell)) return;
+    empty(cell);
+    if (!text.empty()) cells_[cell] = std::move(text);
+}
+
+void Sheet::writeNumber(CellRef cell, Number number) {
+    if (!onSheet(cell)) return;
+    empty(cell);
+    if (std::isfinite(number.value)) numbers_[cell] = std::move(number);
+}
+
+void Sheet::writeFormula(CellRef cell, Formula formula) {
+    if (!onSheet(cell)) return;
+    empty(cell);
+    if (std::isfinite(formula.value) && !formula.formula.empty()) formulas_[cell] = std::move(formula);
+}
+
+void Sheet::writeShown(CellRef cell, std::string text) {
+    if (auto n = shownNumber(text)) writeNumber(cell, std::move(*n));
+    else write(cell, std::move(text));
+}
+
+void Sheet::setColumnWidth(int column, double characters) {
+    if (column < 1 || column > kMaxColumn) return;
+    widths_[column] = std::isfinite(characters) ? std::clamp(characters, 0.0, 255.0) : 0.0;
 }
 
 void Sheet::write(std::string_view a1, std::string text) {

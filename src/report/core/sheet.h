@@ -1,7 +1,9 @@
-// A calculation sheet as the screens write it: string cells addressed by row and column, results
-// written as number cells that show the screen's text, and font properties set on rectangular
-// blocks. Nothing else can be put on a sheet: no borders, no widths, no merged cells. How it prints is the same for every sheet (PageSetup);
-// only the title in its footer is the sheet's own.
+// A calculation sheet as the screens write it: string cells addressed by row and column, and
+// font properties set on rectangular blocks; a sheet made from any screen also holds number
+// cells shown through a number format, formulas, and the widths of its columns. Nothing else
+// can be put on a sheet: no borders, no merged cells. How it prints is the same for every sheet
+// (PageSetup); only the title in its footer is the sheet's own. A workbook of several sheets is
+// a Book.
 #pragma once
 
 #include <algorithm>
@@ -10,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace hanhai::report {
 
@@ -63,14 +66,29 @@ struct PageSetup {
     std::string title;  // named in the footer; none when empty
 };
 
-// A number as a screen shows it ("1.570796327", "61.65", "-123.30", "1E-05", "1.5E+300"): its
-// value, and the number format that shows the value as that very text ("0.000000000", "0.00",
-// "0E+00", "0.0E+00"). Nothing for a text that is no such number.
-struct ShownNumber {
+// A number cell: its value, shown through a number format ("0.00", "0.00E+00"; empty for the
+// spreadsheet's general format).
+struct Number {
     double value = 0;
     std::string format;
+    bool operator==(const Number &) const = default;
 };
-std::optional<ShownNumber> shownNumber(std::string_view text);
+
+// A formula ("=SUM(F4:F9)"), with the value it gives as the sheet is written (shown by
+// programs that do not calculate) and its number format.
+struct Formula {
+    std::string formula;
+    double value = 0;
+    std::string format;
+    bool operator==(const Formula &) const = default;
+};
+
+// The number a text shows, when it is a plain number as the screens write them ("61.65",
+// "320", "-3.5", "5.23598775666667E-10"), with the number format that shows that value as the
+// same text again ("0.00", "0", "0.0", "0.00000000000000E+00"). Nothing for any other text
+// ("12a", "0.7MPa", ".5", "007", "-0", a date), and for a number of more than 15 significant
+// digits, which a spreadsheet could not show as it is written.
+std::optional<Number> shownNumber(std::string_view text);
 
 class Sheet {
 public:
@@ -80,9 +98,17 @@ public:
     void write(int row, int column, std::string text) { write(CellRef{row, column}, std::move(text)); }
     // The same with an A1 reference ("B7"); an unreadable reference is skipped.
     void write(std::string_view a1, std::string text);
-    // A result as its screen shows it: a number cell showing exactly the text where the text
-    // is a number (shownNumber), else a string cell.
-    void writeResult(CellRef cell, std::string text);
+    // A number cell, or a formula, replacing what the cell held; the cell keeps its font. A
+    // value that is not finite empties the cell.
+    void writeNumber(CellRef cell, Number number);
+    void writeFormula(CellRef cell, Formula formula);
+    // A text as the screen showed it: a number cell where the text is a plain number
+    // (shownNumber), else a string cell.
+    void writeShown(CellRef cell, std::string text);
+
+    // A column's width, in characters of the default font (column counted from 1); a width
+    // outside 0 to 255 is brought within.
+    void setColumnWidth(int column, double characters);
 
     // Font properties of every cell of a block, the empty cells included. Each is its own
     // operation, as on a spreadsheet's Font object; a block outside the sheet is skipped.
@@ -94,12 +120,14 @@ public:
     void setBold(std::string_view a1);
     void setFontSize(std::string_view a1, int points);
 
-    // What the sheet holds: the non-empty cells, and the cells that have a font set.
+    // What the sheet holds: the non-empty string cells, the number cells, the formulas, the
+    // cells that have a font set, and the columns given a width.
     const std::map<CellRef, std::string> &cells() const { return cells_; }
+    const std::map<CellRef, Number> &numbers() const { return numbers_; }
+    const std::map<CellRef, Formula> &formulas() const { return formulas_; }
     const std::map<CellRef, Font> &fonts() const { return fonts_; }
-    // The cells of cells() that are number cells.
-    const std::map<CellRef, ShownNumber> &numbers() const { return numbers_; }
-    // A cell's text; empty for an empty cell.
+    const std::map<int, double> &columnWidths() const { return widths_; }
+    // A string cell's text; empty for any other cell.
     std::string text(std::string_view a1) const;
 
     // How the sheet prints. Its title is what the sheet is saved as (the screen's caption),
@@ -111,10 +139,23 @@ private:
     template <class F>
     void forEachCell(Block block, F f);
 
+    void empty(CellRef cell);
+
     std::map<CellRef, std::string> cells_;
+    std::map<CellRef, Number> numbers_;
+    std::map<CellRef, Formula> formulas_;
     std::map<CellRef, Font> fonts_;
-    std::map<CellRef, ShownNumber> numbers_;
+    std::map<int, double> widths_;
     PageSetup page_;
 };
+
+// One worksheet of a workbook and the name on its tab.
+struct NamedSheet {
+    std::string name;
+    Sheet sheet;
+};
+
+// A workbook of several sheets, in the order of their tabs.
+using Book = std::vector<NamedSheet>;
 
 }  // namespace hanhai::report

@@ -153,6 +153,14 @@ std::string writableFontName(std::string_view name) {
     return out;
 }
 
+// A number format goes into an XML attribute as well: control characters are dropped.
+std::string writableNumberFormat(std::string_view format) {
+    std::string out;
+    for (char32_t c : decodeUtf8(format))
+        if (c >= 0x20) appendUtf8(out, c);
+    return out;
+}
+
 // The most characters a header or footer holds, its codes included; libxlsxwriter counts code
 // points, a spreadsheet UTF-16 units. We stay within both.
 constexpr std::size_t kMaxFooter = 255;
@@ -179,24 +187,68 @@ std::string systemError(int error) { return std::error_code(error, std::generic_
 
 // ---- The workbook ----
 
-using FontKey = std::tuple<std::optional<std::string>, bool, std::optional<int>, std::string>;
+// A tab's name as a workbook takes it: no [ ] : * ? / \ (each becomes "_"), no control
+// characters, no apostrophe at either end, at most 31 characters (counted both as a
+// spreadsheet and as libxlsxwriter count them), not empty, and not one the workbook already
+// has (compared without case, as a spreadsheet compares them): " (2)", " (3)" ... then.
+std::string tabName(std::string_view wanted, std::vector<std::string> &taken) {
+    static constexpr std::size_t kMaxTab = 31;
+    std::u32string name;
+    for (char32_t c : decodeUtf8(wanted)) {
+        if (c < 0x20) continue;
+        if (c == '[' || c == ']' || c == ':' || c == '*' || c == '?' || c == '/' || c == '\\') c = '_';
+        name += c;
+    }
+    while (!name.empty() && name.front() == '\'') name.erase(0, 1);
+    auto lowered = [](std::string text) {
+        for (char &c : text)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        return text;
+    };
+    for (int number = 1;; ++number) {
+        const std::string suffix = number == 1 ? std::string() : " (" + std::to_string(number) + ")";
+        std::u32string base = name;
+        std::size_t units = suffix.size(), points = suffix.size(), kept = 0;
+        for (; kept < base.size(); ++kept) {
+            if (units + utf16Units(base[kept]) > kMaxTab || points + 1 > kMaxTab) break;
+            units += utf16Units(base[kept]);
+            ++points;
+        }
+        base.resize(kept);
+        while (!base.empty() && (base.back() == '\'' || base.back() == ' ')) base.pop_back();
+        std::string candidate;
+        for (char32_t c : base) appendUtf8(candidate, c);
+        if (candidate.empty()) candidate = "Sheet";
+        candidate += suffix;
+        const std::string key = lowered(candidate);
+        if (key != "history" && std::find(taken.begin(), taken.end(), key) == taken.end()) {
+            taken.push_back(key);
+            return candidate;
+        }
+    }
+}
+
+// What a cell is given beside its value: its font and its number format.
+using StyleKey = std::tuple<std::optional<std::string>, bool, std::optional<int>, std::string>;
 
 // One format per distinct font and number format, carrying only what was set on the cells.
-lxw_format *formatFor(lxw_workbook *workbook, std::map<FontKey, lxw_format *> &formats, const Font &font,
-                      const std::string &numberFormat = {}) {
-    if (font == Font{} && numberFormat.empty()) return nullptr;
-    FontKey key{font.name, font.bold, font.size, numberFormat};
+lxw_format *formatFor(lxw_workbook *workbook, std::map<StyleKey, lxw_format *> &formats, const Font *font,
+                      const std::string &numberFormat) {
+    const Font none;
+    const Font &f = font ? *font : none;
+    if (f == Font{} && numberFormat.empty()) return nullptr;
+    StyleKey key{f.name, f.bold, f.size, numberFormat};
     auto found = formats.find(key);
     if (found != formats.end()) return found->second;
     lxw_format *format = workbook_add_format(workbook);
     if (format == nullptr) return nullptr;
-    if (!numberFormat.empty()) format_set_num_format(format, numberFormat.c_str());
-    if (font.name) {
-        const std::string name = writableFontName(*font.name);
+    if (f.name) {
+        const std::string name = writableFontName(*f.name);
         if (!name.empty()) format_set_font_name(format, name.c_str());
     }
-    if (font.bold) format_set_bold(format);
-    if (font.size) format_set_font_size(format, std::clamp(*font.size, kMinFontSize, kMaxFontSize));
+    if (f.bold) format_set_bold(format);
+    if (f.size) format_set_font_size(format, std::clamp(*f.size, kMinFontSize, kMaxFontSize));
+    if (!numberFormat.empty()) format_set_num_format(format, writableNumberFormat(numberFormat).c_str());
     formats.emplace(std::move(key), format);
     return format;
 }
@@ -224,53 +276,89 @@ lxw_error setUpPage(lxw_worksheet *worksheet, const PageSetup &page) {
     return worksheet_set_footer_opt(worksheet, footerText(page.title).c_str(), &footer);
 }
 
-// Every cell of the sheet once, with its text (empty when none) and font (null when none).
+// What one cell holds: at most one of a text, a number and a formula, and a font; null where
+// it has none.
+struct CellContent {
+    const std::string *text = nullptr;
+    const Number *number = nullptr;
+    const Formula *formula = nullptr;
+    const Font *font = nullptr;
+};
+
+// Every cell of the sheet once, in row and column order, with what it holds.
 template <class F>
 void forEachCell(const Sheet &sheet, F f) {
-    const auto &cells = sheet.cells();
-    const auto &fonts = sheet.fonts();
-    auto c = cells.begin();
-    auto t = fonts.begin();
-    static const std::string kNoText;
-    while (c != cells.end() || t != fonts.end()) {
-        if (t == fonts.end() || (c != cells.end() && c->first < t->first)) {
-            f(c->first, c->second, nullptr);
-            ++c;
-        } else if (c == cells.end() || t->first < c->first) {
-            f(t->first, kNoText, &t->second);
-            ++t;
-        } else {
-            f(c->first, c->second, &t->second);
-            ++c;
-            ++t;
-        }
+    auto text = sheet.cells().begin();
+    auto number = sheet.numbers().begin();
+    auto formula = sheet.formulas().begin();
+    auto font = sheet.fonts().begin();
+    const auto textEnd = sheet.cells().end();
+    const auto numberEnd = sheet.numbers().end();
+    const auto formulaEnd = sheet.formulas().end();
+    const auto fontEnd = sheet.fonts().end();
+    for (;;) {
+        std::optional<CellRef> next;
+        auto consider = [&next](auto it, auto end) {
+            if (it != end && (!next || it->first < *next)) next = it->first;
+        };
+        consider(text, textEnd);
+        consider(number, numberEnd);
+        consider(formula, formulaEnd);
+        consider(font, fontEnd);
+        if (!next) return;
+        CellContent content;
+        if (text != textEnd && text->first == *next) content.text = &(text++)->second;
+        if (number != numberEnd && number->first == *next) content.number = &(number++)->second;
+        if (formula != formulaEnd && formula->first == *next) content.formula = &(formula++)->second;
+        if (font != fontEnd && font->first == *next) content.font = &(font++)->second;
+        f(*next, content);
     }
 }
 
-}  // namespace
-
-WriteResult writeWorkbook(const Sheet &sheet, const std::string &path) {
-    lxw_workbook *workbook = workbook_new(path.c_str());
-    lxw_worksheet *worksheet = workbook ? workbook_add_worksheet(workbook, nullptr) : nullptr;
-    if (worksheet == nullptr) {
-        if (workbook) lxw_workbook_free(workbook);
-        return {false, lxw_strerror(LXW_ERROR_MEMORY_MALLOC_FAILED)};
-    }
-    std::map<FontKey, lxw_format *> formats;
+// One worksheet, filled from the sheet. `name`: its tab's name; null for the default.
+lxw_error addWorksheet(lxw_workbook *workbook, const Sheet &sheet, const char *name,
+                       std::map<StyleKey, lxw_format *> &formats) {
+    lxw_worksheet *worksheet = workbook_add_worksheet(workbook, name);
+    if (worksheet == nullptr) return LXW_ERROR_MEMORY_MALLOC_FAILED;
     lxw_error error = setUpPage(worksheet, sheet.page());
-    forEachCell(sheet, [&](CellRef cell, const std::string &text, const Font *font) {
+    for (const auto &[column, width] : sheet.columnWidths()) {
+        if (error != LXW_NO_ERROR) break;
+        const auto c = static_cast<lxw_col_t>(column - 1);
+        error = worksheet_set_column(worksheet, c, c, width, nullptr);
+    }
+    forEachCell(sheet, [&](CellRef cell, const CellContent &content) {
         if (error != LXW_NO_ERROR) return;
+        const std::string &numberFormat = content.number ? content.number->format
+                                          : content.formula ? content.formula->format
+                                                            : std::string();
+        lxw_format *format = content.font || !numberFormat.empty() ? formatFor(workbook, formats, content.font, numberFormat)
+                                                                   : nullptr;
         const auto row = static_cast<lxw_row_t>(cell.row - 1);
         const auto column = static_cast<lxw_col_t>(cell.column - 1);
-        if (auto number = sheet.numbers().find(cell); number != sheet.numbers().end()) {
-            lxw_format *format = formatFor(workbook, formats, font ? *font : Font{}, number->second.format);
-            error = worksheet_write_number(worksheet, row, column, number->second.value, format);
-            return;
+        if (content.text) {
+            error = worksheet_write_string(worksheet, row, column, writableText(*content.text).c_str(), format);
+        } else if (content.number) {
+            error = worksheet_write_number(worksheet, row, column, content.number->value, format);
+        } else if (content.formula) {
+            error = worksheet_write_formula_num(worksheet, row, column, writableText(content.formula->formula).c_str(), format,
+                                                content.formula->value);
+        } else if (format) {
+            error = worksheet_write_blank(worksheet, row, column, format);
         }
-        lxw_format *format = font ? formatFor(workbook, formats, *font) : nullptr;
-        if (!text.empty()) error = worksheet_write_string(worksheet, row, column, writableText(text).c_str(), format);
-        else if (format) error = worksheet_write_blank(worksheet, row, column, format);
     });
+    return error;
+}
+
+// Writes the worksheets to path, each under its name (null for the default).
+WriteResult writeSheets(const std::vector<std::pair<const Sheet *, const char *>> &sheets, const std::string &path) {
+    lxw_workbook *workbook = workbook_new(path.c_str());
+    if (workbook == nullptr) return {false, lxw_strerror(LXW_ERROR_MEMORY_MALLOC_FAILED)};
+    std::map<StyleKey, lxw_format *> formats;
+    lxw_error error = LXW_NO_ERROR;
+    for (const auto &[sheet, name] : sheets) {
+        error = addWorksheet(workbook, *sheet, name, formats);
+        if (error != LXW_NO_ERROR) break;
+    }
     if (error != LXW_NO_ERROR) {
         lxw_workbook_free(workbook);
         return {false, lxw_strerror(error)};
@@ -281,6 +369,20 @@ WriteResult writeWorkbook(const Sheet &sheet, const std::string &path) {
     std::string reason = lxw_strerror(error);
     if (errno != 0) reason += " (" + systemError(errno) + ")";
     return {false, reason};
+}
+
+}  // namespace
+
+WriteResult writeWorkbook(const Sheet &sheet, const std::string &path) { return writeSheets({{&sheet, nullptr}}, path); }
+
+WriteResult writeWorkbook(const Book &book, const std::string &path) {
+    if (book.empty()) return writeWorkbook(Sheet(), path);
+    std::vector<std::string> taken, names;
+    names.reserve(book.size());
+    for (const NamedSheet &s : book) names.push_back(tabName(s.name, taken));
+    std::vector<std::pair<const Sheet *, const char *>> sheets;
+    for (std::size_t i = 0; i < book.size(); ++i) sheets.emplace_back(&book[i].sheet, names[i].c_str());
+    return writeSheets(sheets, path);
 }
 
 namespace {
@@ -391,7 +493,11 @@ void syncFolder(const fs::path &folder) {
 
 }  // namespace
 
-SaveResult saveNewWorkbook(const Sheet &sheet, const fs::path &folder, const std::string &stem) {
+namespace {
+
+// Saves what `write` writes to the path it is given, as saveNewWorkbook says.
+template <class Write>
+SaveResult saveNew(Write write, const fs::path &folder, const std::string &stem) {
     // Absolute for the message; not normalised, as ".." after a symbolic link is not lexical.
     std::error_code ec;
     fs::path where = fs::absolute(folder.empty() ? fs::path(".") : folder, ec);
@@ -410,7 +516,7 @@ SaveResult saveNewWorkbook(const Sheet &sheet, const fs::path &folder, const std
         folders.removeMade();
         return {false, first, reason};
     }
-    WriteResult written = writeWorkbook(sheet, temporary->string());
+    WriteResult written = write(temporary->string());
     if (written.ok && ::fsync(fd) != 0) written = {false, systemError(errno)};
     ::close(fd);
     SaveResult saved = written.ok ? publish(*temporary, where, stem) : SaveResult{false, first, written.error};
@@ -421,6 +527,16 @@ SaveResult saveNewWorkbook(const Sheet &sheet, const fs::path &folder, const std
     }
     syncFolder(where);
     return saved;
+}
+
+}  // namespace
+
+SaveResult saveNewWorkbook(const Sheet &sheet, const fs::path &folder, const std::string &stem) {
+    return saveNew([&sheet](const std::string &path) { return writeWorkbook(sheet, path); }, folder, stem);
+}
+
+SaveResult saveNewWorkbook(const Book &book, const fs::path &folder, const std::string &stem) {
+    return saveNew([&book](const std::string &path) { return writeWorkbook(book, path); }, folder, stem);
 }
 
 }  // namespace hanhai::report

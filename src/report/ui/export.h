@@ -29,4 +29,8 @@ struct Exported {
 };
 Exported exportSheet(const QString &caption, Sheet sheet);
 
+// A workbook of several sheets, saved and opened as a sheet is: named after the caption and
+// the time; each sheet keeps the title its page setup was given.
+Exported exportBook(const QString &caption, const Book &book);
+
 }  // namespace hanhai::report

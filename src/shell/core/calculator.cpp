@@ -28,7 +28,20 @@ Screen describe(const Calculator &d) {
     }
     s.add(decimalPlaces(d.options, d.start, showing(d.compute, d.failure), d.optionNames));
     s.add(backAndExitButtons(d.back, "Command6", "Command7"));
+    if (!d.piece.empty() && !d.results.empty()) {
+        const std::string &single = d.results.front().name;
+        const bool counted = d.quantity && d.results.size() > 1;
+        s.weighing = Screen::Weighing{d.piece, counted ? d.quantity->name : std::string(), single,
+                                      counted ? d.results[1].name : single};
+    }
     return s;
+}
+
+std::string pieceOf(std::string_view caption) {
+    static constexpr std::string_view kWeighing = "重量计算";
+    if (caption.size() > kWeighing.size() && caption.substr(caption.size() - kWeighing.size()) == kWeighing)
+        caption.remove_suffix(kWeighing.size());
+    return std::string(caption);
 }
 
 }  // namespace hanhai::shell

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "shell/core/screen.h"
@@ -29,7 +30,13 @@ struct Calculator {
     std::string inputMessage;
     Compute compute;
     std::string clearCaption = "清   除";
+    // A weight screen: what one piece is called in a list of material. Its first result is then
+    // the weight of one piece and, with a count, its second the total.
+    std::string piece;
 };
+
+// What a weight screen's caption calls one piece: "普通钢板重量计算" is a "普通钢板".
+std::string pieceOf(std::string_view caption);
 
 // The screen a calculator table describes. Unit labels are Label5(0), Label5(1) … in screen order.
 Screen describe(const Calculator &calculator);

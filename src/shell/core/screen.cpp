@@ -9,8 +9,6 @@ namespace {
 
 const std::string kNothing;
 
-constexpr const char *kPlacesGroup = "places";
-
 }  // namespace
 
 const std::string &Form::text(std::string_view control) const {
@@ -19,7 +17,7 @@ const std::string &Form::text(std::string_view control) const {
 }
 
 std::function<std::string(std::string_view)> Values::texts() const {
-    return [form = form_](std::string_view control) { return form->text(control); };
+    return [values = *this](std::string_view control) { return values.text(control); };
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -163,7 +161,7 @@ std::vector<Control> decimalPlaces(int options, Places start, const Action &show
         c.name = i < static_cast<int>(names.size()) ? names[i] : "Option" + std::to_string(i + 1);
         c.kind = Kind::Option;
         c.caption = kCaptions[i];
-        c.group = kPlacesGroup;
+        c.group = std::string(kPlacesGroup);
         c.places = kOrder[i];
         if (kOrder[i] == start) c.start = std::string(1, '1');
         c.action = show;
@@ -357,13 +355,22 @@ Answer answer(const Screen &screen, const Form &form, std::string_view name) {
     const Control *c = screen.control(name);
     if (!c) return {};
     const Action &action = c->action;
+    // A calculation, with the controls it read.
+    auto run = [&](bool told, const Failure &failure) {
+        if (!action.compute) return Answer{};
+        Names read;
+        Outcome outcome = action.compute(Values(form, &read));
+        Answer a = resolve(screen, form, outcome, told, failure);
+        a.read = std::move(read);
+        return a;
+    };
     switch (action.kind) {
     case Action::Calculate:
-        return action.compute ? resolve(screen, form, action.compute(Values(form)), true, action.failure) : Answer{};
+        return run(true, action.failure);
     case Action::Show:
-        return action.compute ? resolve(screen, form, action.compute(Values(form)), false, action.failure) : Answer{};
+        return run(false, action.failure);
     case Action::Change:
-        return action.compute ? resolve(screen, form, action.compute(Values(form)), false, holdOnFailure()) : Answer{};
+        return run(false, holdOnFailure());
     case Action::Clear: {
         Answer a;
         for (const Control &k : screen.controls) {

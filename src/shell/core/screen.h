@@ -49,19 +49,34 @@ struct Form {
     bool isHidden(std::string_view control) const { return hidden.find(control) != hidden.end(); }
 };
 
-// What a calculation reads: the controls as they stand.
+// The names of controls.
+using Names = std::set<std::string, std::less<>>;
+
+// What a calculation reads: the controls as they stand. Where it is given a list of names,
+// every control read is noted in it.
 class Values {
 public:
-    explicit Values(const Form &form) : form_(&form) {}
+    explicit Values(const Form &form, Names *read = nullptr) : form_(&form), read_(read) {}
     // A field or list by the leading-number rule; an empty field reads as 0.
     double number(std::string_view control) const { return leadingNumber(text(control)); }
-    const std::string &text(std::string_view control) const { return form_->text(control); }
-    bool checked(std::string_view control) const { return form_->isTicked(control); }
+    const std::string &text(std::string_view control) const {
+        note(control);
+        return form_->text(control);
+    }
+    bool checked(std::string_view control) const {
+        note(control);
+        return form_->isTicked(control);
+    }
     // The texts as a plain function of the control name, for computations that take them so.
     std::function<std::string(std::string_view)> texts() const;
 
 private:
+    void note(std::string_view control) const {
+        if (read_ && read_->find(control) == read_->end()) read_->emplace(control);
+    }
+
     const Form *form_;
+    Names *read_;
 };
 
 // What a calculation answers: effects, in the order they reach the screen.
@@ -220,6 +235,8 @@ std::vector<Control> backAndExitButtons(const std::string &target, std::string b
 // options, "保留N位小数" (unrounded). Each option shows the results again with `show`.
 // `names` are the options' control names where they are not Option1, Option2 …
 std::vector<Control> decimalPlaces(int options, Places start, const Action &show, std::vector<std::string> names = {});
+// The group of those options.
+inline constexpr std::string_view kPlacesGroup = "places";
 
 struct Screen {
     std::string name;     // the screen's name: its window's object name
@@ -243,6 +260,16 @@ struct Screen {
     // one calculate button (or `enter` where the screen names one); null when there is none.
     const Control *calculationFor(std::string_view control) const;
     std::string enter;  // the calculate button Enter runs outside any panel, where there are several
+
+    // A weight screen: what one piece is called in a list of material ("普通钢板"), and the
+    // controls of its count (empty: one piece), its single weight and its total weight, in kg.
+    struct Weighing {
+        std::string piece;
+        std::string count;
+        std::string single;
+        std::string total;
+    };
+    std::optional<Weighing> weighing;
 };
 
 // One thing the screen does, as the window shows it.
@@ -259,6 +286,7 @@ struct Answer {
     std::vector<Step> steps;
     bool failed = false;  // the calculation failed its test, or a result could not be shown
     bool wrote = false;   // the calculation wrote its results
+    Names read;           // the controls the calculation read
     std::vector<std::string> messages() const;
 };
 

@@ -1,9 +1,16 @@
 #include "shell/ui/kit.h"
 
+#include <QAction>
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDateTime>
 #include <QDateTimeEdit>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMimeData>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -12,10 +19,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
+#include <QSignalBlocker>
 #include <QVariant>
 
+#include <algorithm>
 #include <variant>
 
+#include "report/core/calculation_sheet.h"
 #include "report/ui/export.h"
 #include "shell/ui/click_label.h"
 #include "shell/ui/date_field.h"
@@ -23,6 +33,8 @@
 #include "shell/ui/info_pages.h"
 #include "shell/ui/look.h"
 #include "shell/ui/places_group.h"
+#include "shell/ui/record_window.h"
+#include "shell/ui/session_record.h"
 
 namespace hanhai::shell {
 
@@ -541,7 +553,39 @@ QLayout *makeLayout(ScreenView &view, const layout::Node &node, QWidget *parent)
 }  // namespace kit
 
 ScreenView::ScreenView(Screen screen, const Layout &layout)
-    : ScreenWindow(qs(screen.name), qs(screen.caption), layout.background), screen_(std::move(screen)), pressed_(layout.pressed) {}
+    : ScreenWindow(qs(screen.name), qs(screen.caption), layout.background), screen_(std::move(screen)), pressed_(layout.pressed) {
+    const bool inputs = std::any_of(screen_.controls.begin(), screen_.controls.end(), [](const Control &c) { return c.isInput(); });
+    const bool results =
+        std::any_of(screen_.controls.begin(), screen_.controls.end(), [](const Control &c) { return c.kind == Kind::Result; });
+    if (!inputs || !results) return;
+    addCommand(QStringLiteral("导出计算书"), QKeySequence(Qt::CTRL | Qt::Key_S), &ScreenView::saveSheet);
+    addCommand(QStringLiteral("复制计算结果"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &ScreenView::copyResults);
+    addCommand(QStringLiteral("计算记录"), QKeySequence(Qt::CTRL | Qt::Key_H), &ScreenView::showRecord);
+}
+
+// A command of the window: its shortcut works anywhere in the window, and its context menu
+// offers it with the shortcut beside it.
+void ScreenView::addCommand(const QString &text, const QKeySequence &keys, void (ScreenView::*act)()) {
+    auto *a = new QAction(text, this);
+    a->setObjectName(text);
+    a->setShortcut(keys);
+    a->setShortcutContext(Qt::WindowShortcut);
+    connect(a, &QAction::triggered, this, act);
+    addAction(a);
+    commands_ << a;
+}
+
+void ScreenView::contextMenuEvent(QContextMenuEvent *event) {
+    if (commands_.isEmpty()) {
+        ScreenWindow::contextMenuEvent(event);
+        return;
+    }
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("contextMenu"));
+    menu.setFont(look::song(10.5));
+    menu.addActions(commands_);
+    menu.exec(event->globalPos());
+}
 
 void ScreenView::enrol(const QString &name, QWidget *widget) {
     widgets_.insert(name, widget);
@@ -600,10 +644,39 @@ void ScreenView::press(const QString &name) {
         writeSheet(*c);
         return;
     default:
-        carryOut(answer(screen_, form(), c->name));
-        if (pressed_) pressed_(*this);
+        run(*c);
         return;
     }
+}
+
+bool ScreenView::run(const Control &c, Calculation *made) {
+    const Form before = form();
+    const Answer a = answer(screen_, before, c.name);
+    carryOut(a);
+    if (pressed_) pressed_(*this);
+    // A calculation: a calculate button, or a pick that writes results (a catalogue's row).
+    const bool calculation = c.action.kind == Action::Calculate || (c.action.kind == Action::Change && a.wrote);
+    if (!calculation) return false;
+    lastCalculation_ = qs(c.name);
+    SessionRecord *record = sessionRecord();
+    if (!a.wrote || (!record && !made)) return a.wrote;
+
+    // What the window shows now: the form after the press, the pieces hidden themselves, and
+    // the controls that cannot be seen.
+    Form after = before;
+    apply(after, a);
+    Names unseen;
+    for (auto it = widgets_.cbegin(); it != widgets_.cend(); ++it) {
+        QWidget *w = it.value();
+        if (w->parentWidget() && !w->isVisibleTo(w->parentWidget())) after.hidden.insert(u8(it.key()));
+        if (!w->isVisibleTo(this)) unseen.insert(u8(it.key()));
+    }
+    Calculation recorded = recordCalculation(screen_, after, a, c.name,
+                                             u8(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))),
+                                             &unseen);
+    if (made) *made = recorded;
+    if (record) record->add(std::move(recorded));
+    return true;
 }
 
 // A sheet holds only a calculation that was made from the inputs it shows: the calculation runs
@@ -612,14 +685,77 @@ void ScreenView::press(const QString &name) {
 void ScreenView::writeSheet(const Control &sheetButton) {
     if (!sheetButton.action.sheet) return;
     if (!sheetButton.action.target.empty()) {
-        const Answer calculated = answer(screen_, form(), sheetButton.action.target);
-        carryOut(calculated);
-        if (pressed_) pressed_(*this);
-        if (!calculated.wrote) return;
+        const Control *calculation = screen_.control(sheetButton.action.target);
+        if (!calculation || !run(*calculation)) return;
     }
     const Form f = form();
     const report::Exported saved = report::exportSheet(qs(screen_.caption), sheetButton.action.sheet(Values(f)));
     if (!saved.message.isEmpty()) message(saved.message);
+}
+
+bool ScreenView::calculateAgain(Calculation &made) {
+    const Control *c = screen_.control(u8(lastCalculation_));
+    if (!c) {
+        // Before any: the calculation Enter runs where the focus is, where it can be seen.
+        QString in;
+        for (QWidget *w = focusWidget(); in.isEmpty() && w && w != this; w = w->parentWidget())
+            if (screen_.control(u8(w->objectName()))) in = w->objectName();
+        c = screen_.calculationFor(u8(in));
+        if (QWidget *button = c ? widget(qs(c->name)) : nullptr; button && !button->isVisibleTo(this)) c = nullptr;
+    }
+    if (!c) {
+        message(QStringLiteral("尚无计算结果"));
+        return false;
+    }
+    return run(*c, &made);
+}
+
+void ScreenView::saveSheet() {
+    for (const Control &c : screen_.controls)
+        if (c.kind == Kind::Button && c.action.kind == Action::Sheet) {
+            writeSheet(c);
+            return;
+        }
+    Calculation made;
+    if (!calculateAgain(made)) return;
+    const report::Exported saved = report::exportSheet(qs(screen_.caption), report::calculationSheet(made));
+    if (!saved.message.isEmpty()) message(saved.message);
+}
+
+// The clipboard is the user's: it is written here, on the user's asking, and nowhere else.
+void ScreenView::copyResults() {
+    Calculation made;
+    if (!calculateAgain(made)) return;
+    auto *tables = new QMimeData;
+    tables->setText(qs(report::tablesText(made)));
+    tables->setHtml(qs(report::tablesHtml(made)));
+    QGuiApplication::clipboard()->setMimeData(tables);
+}
+
+void ScreenView::showRecord() { openRecordWindow(this); }
+
+void ScreenView::restore(const Form &form) {
+    Answer written;
+    for (const Control &c : screen_.controls) {
+        if (!c.holdsValue() || c.kind == Kind::Check || c.kind == Kind::Option) continue;
+        if (auto it = form.texts.find(c.name); it != form.texts.end()) written.steps.push_back({Step::Write, c.name, it->second});
+    }
+    for (auto it = widgets_.cbegin(); it != widgets_.cend(); ++it) {
+        QWidget *w = it.value();
+        if (!w->parentWidget()) continue;
+        const bool hidden = form.isHidden(u8(it.key()));
+        if (hidden == w->isVisibleTo(w->parentWidget())) written.steps.push_back({hidden ? Step::Hide : Step::Show, u8(it.key()), {}});
+    }
+    carryOut(written);
+    // The ticks as they stood; what ticking them did is in the form already.
+    for (bool on : {false, true})
+        for (const Control &c : screen_.controls) {
+            auto *b = qobject_cast<QAbstractButton *>(widget(qs(c.name)));
+            if (!b || (c.kind != Kind::Check && c.kind != Kind::Option) || form.isTicked(c.name) != on) continue;
+            const QSignalBlocker quiet(b);
+            b->setChecked(on);
+        }
+    if (pressed_) pressed_(*this);
 }
 
 void ScreenView::inputEdited(const QString &name) {

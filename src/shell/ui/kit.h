@@ -7,11 +7,15 @@
 #include <QHash>
 #include <QSet>
 
+class QAction;
+class QKeySequence;
 class QGridLayout;
 class QLayout;
 class QPushButton;
+#include <QList>
 #include <QString>
 
+#include "shell/core/record.h"
 #include "shell/core/screen.h"
 #include "shell/ui/layout.h"
 #include "shell/ui/window.h"
@@ -33,6 +37,18 @@ public:
     void press(const QString &control);
     // The steps of an answer, in order.
     void carryOut(const Answer &answer);
+    // Writes a form onto the window as it was recorded: the texts, the ticks and what is shown,
+    // the results as written by a calculation. Nothing runs, and nothing is told.
+    void restore(const Form &form);
+
+    // What the window's context menu offers, each with its shortcut, on a screen with inputs and
+    // results. Saving a sheet or copying first runs the calculation made last (before any, the
+    // one Enter runs where the focus is) as its button would, and goes on only when it wrote its
+    // results. A screen with sheets of its own saves what its first sheet button saves.
+    void saveSheet();       // Ctrl+S: "导出计算书"
+    void copyResults();     // Ctrl+Shift+C: "复制计算结果", the two tables as text and as HTML
+    void showRecord();      // Ctrl+H: "计算记录"
+    const QList<QAction *> &commands() const { return commands_; }
 
     // For the layout builder: a made widget is known by its name.
     void enrol(const QString &name, QWidget *widget);
@@ -47,10 +63,18 @@ signals:
 protected:
     QPushButton *enterButton() const override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     void writeSheet(const Control &sheetButton);
     void markStale(const QString &result, bool stale);
+    // Runs a control's action on the window; a calculation that wrote its results is recorded
+    // (and given to `made`). Says whether it wrote them.
+    bool run(const Control &control, Calculation *made = nullptr);
+    // The calculation saving or copying runs again, and runs it; false when there is none or it
+    // wrote nothing.
+    bool calculateAgain(Calculation &made);
+    void addCommand(const QString &text, const QKeySequence &keys, void (ScreenView::*act)());
 
     Screen screen_;
     QHash<QString, QWidget *> widgets_;
@@ -59,6 +83,8 @@ private:
     QSet<QString> stale_;    // ... of which the inputs have changed since
     bool writing_ = false;   // the window itself is writing its controls
     mutable QString keyedIn_;  // the control Enter was last pressed in
+    QString lastCalculation_;  // the control of the calculation run last
+    QList<QAction *> commands_;
 };
 
 // Builds a screen's window from its description and its layout.

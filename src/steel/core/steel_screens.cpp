@@ -23,6 +23,7 @@ shell::Calculator countedWeight(std::string name, std::string title) {
     c.name = c.caption = std::move(name);
     c.title = std::move(title);
     c.back = "重量计算";
+    c.piece = shell::pieceOf(c.caption);
     c.options = 3;
     c.start = shell::Places::Two;
     c.failure = shell::holdOnFailure();
