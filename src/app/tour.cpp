@@ -80,7 +80,7 @@ constexpr int kTimedOpenings = 5;
 // is built and shown as the menus open a screen, its first paint is waited for, and the window
 // system is synchronised with so that the frame has been delivered. The window is closed and
 // the program left idle afterwards.
-double openingTime(QWidget *(*make)()) {
+[[gnu::always_inline]] inline double open(QWidget *(*make)()) {
     QElapsedTimer clock;
     clock.start();
     QWidget *w = make();
@@ -102,6 +102,11 @@ double openingTime(QWidget *(*make)()) {
     while (rest.elapsed() < 50) QApplication::processEvents(QEventLoop::AllEvents, 10);
     return ms;
 }
+
+// The warm-up and the timed openings apart, and not inlined, so that a profiler can collect the
+// timed ones alone: valgrind --tool=callgrind --toggle-collect='*openingTime*'.
+[[gnu::noinline]] void warmUp(QWidget *(*make)()) { open(make); }
+[[gnu::noinline]] double openingTime(QWidget *(*make)()) { return open(make); }
 
 }  // namespace
 
@@ -150,10 +155,8 @@ int main(int argc, char *argv[]) {
         for (const hanhai::shell::ScreenEntry &e : hanhai::app::screens()) {
             if (!e.make || (only && std::strcmp(only, e.name) != 0)) continue;
             std::vector<double> times;
-            for (int run = 0; run <= kTimedOpenings; ++run) {  // the first one warms up
-                const double ms = openingTime(e.make);
-                if (run > 0) times.push_back(ms);
-            }
+            warmUp(e.make);
+            for (int run = 0; run < kTimedOpenings; ++run) times.push_back(openingTime(e.make));
             std::sort(times.begin(), times.end());
             medians.emplace_back(times[times.size() / 2], e.name);
         }
