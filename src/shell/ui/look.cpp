@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
+#include <QHash>
 #include <QKeyEvent>
 #include <QIconEngine>
 #include <QLabel>
@@ -17,6 +18,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
+#include <utility>
 
 namespace hanhai::shell::look {
 
@@ -192,6 +196,45 @@ QString unitMarkup(const QString &unit) {
 
 namespace {
 
+// A label that never wraps: its size hints follow from its text, text format, font and margins
+// alone, and are asked of QLabel once for each of them, then shared by every such label. (A
+// rich-text QLabel lays its text out afresh several times over to answer its two hints.)
+class UnitLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    QSize sizeHint() const override { return hints().first; }
+    QSize minimumSizeHint() const override { return hints().second; }
+
+private:
+    std::pair<QSize, QSize> hints() const {
+        ensurePolished();
+        if (wordWrap() || !pixmap().isNull()) return {QLabel::sizeHint(), QLabel::minimumSizeHint()};
+        const QMargins m = contentsMargins();
+        const QString key = QString::number(textFormat()) + QLatin1Char('|') + font().key() + QLatin1Char('|') +
+                            QStringLiteral("%1,%2,%3,%4,%5,%6,%7,%8,%9|").arg(m.left()).arg(m.top()).arg(m.right()).arg(m.bottom())
+                                .arg(margin()).arg(indent()).arg(minimumWidth()).arg(minimumHeight()).arg(frameWidth()) +
+                            text();
+        static QHash<QString, std::pair<QSize, QSize>> known;
+        auto found = known.constFind(key);
+        if (found == known.constEnd()) found = known.insert(key, {QLabel::sizeHint(), QLabel::minimumSizeHint()});
+        return *found;
+    }
+};
+
+}  // namespace
+
+QLabel *unitLabel(QWidget *parent, const QString &name, const QString &unit, const QFont &font, bool plain) {
+    auto *l = new UnitLabel(parent);
+    l->setObjectName(name);
+    l->setFont(font);
+    if (!plain) l->setTextFormat(Qt::RichText);  // before the text, which is then read once
+    l->setText(plain ? unit : unitMarkup(unit));
+    return l;
+}
+
+namespace {
+
 // An icon drawn afresh at the size and pixel density it is shown at, like the sketches: crisp on
 // a scaled screen, where one picture made beforehand would be resampled and come out soft.
 class DrawnIcon : public QIconEngine {
@@ -207,12 +250,18 @@ public:
         drawing_(*p);
         p->restore();
     }
-    // Asked in device pixels: at a scale factor of 2, twice the icon's size.
+    // Asked in device pixels: at a scale factor of 2, twice the icon's size. Each drawing is made
+    // once at each size and kept: every window shows the same icons (its own, back, stop).
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
+        static auto &made = *new std::map<std::tuple<quintptr, int, int>, QPixmap>;  // kept to the end
+        const auto key = std::make_tuple(reinterpret_cast<quintptr>(drawing_), size.width(), size.height());
+        if (auto found = made.find(key); found != made.end()) return found->second;
         QPixmap pm(size);
         pm.fill(Qt::transparent);
         QPainter p(&pm);
         paint(&p, pm.rect(), mode, state);
+        p.end();
+        if (made.size() < 64) made.emplace(key, pm);
         return pm;
     }
     QIconEngine *clone() const override { return new DrawnIcon(drawing_); }
