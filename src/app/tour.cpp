@@ -76,13 +76,9 @@ protected:
 
 constexpr int kTimedOpenings = 5;
 
-// Milliseconds from the start of building a window to its first frame reaching the screen: it
-// is built and shown as the menus open a screen, its first paint is waited for, and the window
-// system is synchronised with so that the frame has been delivered. The window is closed and
-// the program left idle afterwards.
-[[gnu::always_inline]] inline double open(QWidget *(*make)()) {
-    QElapsedTimer clock;
-    clock.start();
+// Builds and shows a window as the menus open a screen, waits for its first paint, and
+// synchronises with the window system so that the frame has been delivered.
+[[gnu::always_inline]] inline QWidget *openAndPaint(QWidget *(*make)()) {
     QWidget *w = make();
     PaintWatch watch;
     w->installEventFilter(&watch);
@@ -93,20 +89,33 @@ constexpr int kTimedOpenings = 5;
     patience.start();
     while (!watch.painted && patience.elapsed() < 5000) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     QGuiApplication::sync();
-    const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
     w->removeEventFilter(&watch);
+    return w;
+}
+
+// The warm-up and the timed openings apart, and not inlined, so that a profiler can collect the
+// timed ones alone: valgrind --tool=callgrind --toggle-collect='*openedAndPainted*'.
+[[gnu::noipa]] QWidget *warmUp(QWidget *(*make)()) { return openAndPaint(make); }
+[[gnu::noipa]] QWidget *openedAndPainted(QWidget *(*make)()) { return openAndPaint(make); }
+
+// Closes a window and leaves the program idle for a moment.
+void closeAndRest(QWidget *w) {
     w->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QElapsedTimer rest;
     rest.start();
     while (rest.elapsed() < 50) QApplication::processEvents(QEventLoop::AllEvents, 10);
-    return ms;
 }
 
-// The warm-up and the timed openings apart, and not inlined, so that a profiler can collect the
-// timed ones alone: valgrind --tool=callgrind --toggle-collect='*openingTime*'.
-[[gnu::noinline]] void warmUp(QWidget *(*make)()) { open(make); }
-[[gnu::noinline]] double openingTime(QWidget *(*make)()) { return open(make); }
+// Milliseconds from the start of building a window to its first frame reaching the screen.
+double openingTime(QWidget *(*make)()) {
+    QElapsedTimer clock;
+    clock.start();
+    QWidget *w = openedAndPainted(make);
+    const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    closeAndRest(w);
+    return ms;
+}
 
 }  // namespace
 
@@ -155,7 +164,7 @@ int main(int argc, char *argv[]) {
         for (const hanhai::shell::ScreenEntry &e : hanhai::app::screens()) {
             if (!e.make || (only && std::strcmp(only, e.name) != 0)) continue;
             std::vector<double> times;
-            warmUp(e.make);
+            closeAndRest(warmUp(e.make));
             for (int run = 0; run < kTimedOpenings; ++run) times.push_back(openingTime(e.make));
             std::sort(times.begin(), times.end());
             medians.emplace_back(times[times.size() / 2], e.name);
