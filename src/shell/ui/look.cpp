@@ -3,6 +3,7 @@
 #include "shell/ui/logo.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QHash>
@@ -56,7 +57,7 @@ protected:
     // document of its own for every label.
     void paintEvent(QPaintEvent *event) override {
         if (textFormat() != Qt::RichText || wordWrap() || !pixmap().isNull() || buddy() || indent() > 0 || frameWidth() != 0 ||
-            layoutDirection() != Qt::LeftToRight || text().isEmpty() || style()->inherits("QStyleSheetStyle")) {
+            layoutDirection() != Qt::LeftToRight || text().isEmpty() || !sheetsLeaveAlone()) {
             QLabel::paintEvent(event);
             return;
         }
@@ -86,6 +87,23 @@ protected:
     }
 
 private:
+    // No style sheet has a say in how a label looks: none is set, or each of them styles group
+    // boxes alone (a window's frames).
+    bool sheetsLeaveAlone() const {
+        if (!qApp->styleSheet().isEmpty()) return false;
+        for (const QWidget *w = this; w; w = w->parentWidget()) {
+            const QString sheet = w->styleSheet();
+            if (sheet.isEmpty()) continue;
+            for (const QString &rule : sheet.split(QLatin1Char('}'), Qt::SkipEmptyParts)) {
+                if (rule.trimmed().isEmpty()) continue;
+                const QString selectors = rule.section(QLatin1Char('{'), 0, 0);
+                for (const QString &selector : selectors.split(QLatin1Char(',')))
+                    if (!selector.trimmed().startsWith(QLatin1String("QGroupBox"))) return false;
+            }
+        }
+        return true;
+    }
+
     const QTextDocument *document(int width) const {
         const int align = int(alignment()) | Qt::TextExpandTabs;
         const QString key = QStringLiteral("%1,%2|").arg(width).arg(align) + font().key() + QLatin1Char('|') + text();
