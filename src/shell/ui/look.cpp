@@ -107,9 +107,9 @@ private:
     const QTextDocument *document(int width) const {
         const int align = int(alignment()) | Qt::TextExpandTabs;
         const QString key = QStringLiteral("%1,%2|").arg(width).arg(align) + font().key() + QLatin1Char('|') + text();
-        static QHash<QString, QTextDocument *> made;
+        static auto &made = *new QHash<QString, QTextDocument *>;  // kept to the end, with the program's fonts
         if (QTextDocument *doc = made.value(key)) return doc;
-        if (made.size() >= 512) {
+        if (made.size() >= 32) {  // some windows' worth of units: few are kept
             qDeleteAll(made);
             made.clear();
         }
