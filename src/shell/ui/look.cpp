@@ -57,7 +57,9 @@ protected:
     // document of its own for every label.
     void paintEvent(QPaintEvent *event) override {
         if (textFormat() != Qt::RichText || wordWrap() || !pixmap().isNull() || buddy() || indent() > 0 || frameWidth() != 0 ||
-            layoutDirection() != Qt::LeftToRight || text().isEmpty() || !sheetsLeaveAlone()) {
+            layoutDirection() != Qt::LeftToRight || text().isEmpty() || hasFocus() ||
+            (textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable)) ||
+            !sheetsLeaveAlone()) {
             QLabel::paintEvent(event);
             return;
         }
