@@ -7,8 +7,10 @@
 // factor (QT_SCALE_FACTOR): at 2 every picture has twice the pixels each way. The default is 1,
 // also where QT_SCALE_FACTOR is set in the environment.
 //
-// --open-times opens every window eleven times instead (made, shown and painted once), and
-// prints the median time of the last ten for each, slowest first; nothing is saved.
+// --open-times opens every window six times instead, as the menus open a screen, and prints the
+// median time of the last five for each (built, shown and its first frame delivered), slowest
+// first, then the median window's; nothing is saved. scripts/open-times.sh runs it under Xvfb.
+// --only <screen> times that one window alone (for a profiler).
 //
 // --against <folder> compares each picture with the one of the same name in that folder (the
 // gallery) pixel by pixel, and prints every window whose picture differs, with the box that
@@ -34,6 +36,8 @@
 #include <QWidget>
 
 #include <QElapsedTimer>
+#include <QEvent>
+#include <QGuiApplication>
 
 #include <algorithm>
 #include <cstdio>
@@ -53,8 +57,8 @@
 namespace {
 
 int usage() {
-    std::fprintf(stderr,
-                 "usage: hanhai-tour <folder> | --memory | --open-times | --readme <folder> [--scale <factor>] [--against <folder>]\n");
+    std::fprintf(stderr, "usage: hanhai-tour <folder> | --memory | --open-times [--only <screen>] | --readme <folder> "
+                         "[--scale <factor>] [--against <folder>]\n");
     return 2;
 }
 
@@ -188,6 +192,62 @@ QRect difference(const QImage &a, const QImage &b, int *pixels) {
     return box;
 }
 
+
+// Tells when a window has painted itself.
+class PaintWatch : public QObject {
+public:
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::Paint) painted = true;
+        return false;
+    }
+};
+
+constexpr int kTimedOpenings = 5;
+
+// Builds and shows a window as the menus open a screen, waits for its first paint, and
+// synchronises with the window system so that the frame has been delivered.
+[[gnu::always_inline]] inline QWidget *openAndPaint(QWidget *(*make)()) {
+    QWidget *w = make();
+    PaintWatch watch;
+    w->installEventFilter(&watch);
+    w->show();
+    if (QGuiApplication::platformName() != QStringLiteral("offscreen")) w->raise();
+    w->activateWindow();
+    QElapsedTimer patience;
+    patience.start();
+    while (!watch.painted && patience.elapsed() < 5000) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    QGuiApplication::sync();
+    w->removeEventFilter(&watch);
+    return w;
+}
+
+// The warm-up and the timed openings apart, and not inlined, so that a profiler can collect the
+// timed ones alone: valgrind --tool=callgrind --toggle-collect='*openedAndPainted*'.
+[[gnu::noipa]] QWidget *warmUp(QWidget *(*make)()) { return openAndPaint(make); }
+[[gnu::noipa]] QWidget *openedAndPainted(QWidget *(*make)()) { return openAndPaint(make); }
+
+// Closes a window and leaves the program idle for a moment.
+void closeAndRest(QWidget *w) {
+    w->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QElapsedTimer rest;
+    rest.start();
+    while (rest.elapsed() < 50) QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// Milliseconds from the start of building a window to its first frame reaching the screen.
+double openingTime(QWidget *(*make)()) {
+    QElapsedTimer clock;
+    clock.start();
+    QWidget *w = openedAndPainted(make);
+    const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    closeAndRest(w);
+    return ms;
+}
+
 }  // namespace
 
 int main(int argc, char *argv[]) {
@@ -195,6 +255,7 @@ int main(int argc, char *argv[]) {
     const char *target = nullptr;
     const char *against = nullptr;
     const char *readme = nullptr;
+    const char *only = nullptr;
     double scale = 1;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--readme") == 0) {
@@ -209,6 +270,9 @@ int main(int argc, char *argv[]) {
                 std::fprintf(stderr, "scale factor must be a number from 0.5 to 8: %s\n", argv[i]);
                 return 2;
             }
+        } else if (std::strcmp(argv[i], "--only") == 0) {
+            if (++i == argc) return usage();
+            only = argv[i];
         } else if (std::strcmp(argv[i], "--against") == 0) {
             if (++i == argc) return usage();
             against = argv[i];
@@ -235,25 +299,19 @@ int main(int argc, char *argv[]) {
         hanhai::shell::installScreens(hanhai::app::screens());
         std::vector<std::pair<double, const char *>> medians;
         for (const hanhai::shell::ScreenEntry &e : hanhai::app::screens()) {
-            if (!e.make) continue;
+            if (!e.make || (only && std::strcmp(only, e.name) != 0)) continue;
             std::vector<double> times;
-            for (int run = 0; run < 11; ++run) {
-                QElapsedTimer clock;
-                clock.start();
-                QWidget *w = e.make();
-                w->show();
-                w->repaint();
-                const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
-                if (run > 0) times.push_back(ms);
-                w->close();
-                QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-                QApplication::processEvents();
-            }
+            closeAndRest(warmUp(e.make));
+            for (int run = 0; run < kTimedOpenings; ++run) times.push_back(openingTime(e.make));
             std::sort(times.begin(), times.end());
             medians.emplace_back(times[times.size() / 2], e.name);
         }
         std::sort(medians.rbegin(), medians.rend());
         for (const auto &[ms, name] : medians) std::printf("%8.2f ms  %s\n", ms, name);
+        std::vector<double> all;
+        for (const auto &m : medians) all.push_back(m.first);
+        std::sort(all.begin(), all.end());
+        if (all.size() > 1) std::printf("%8.2f ms  the median window (of %zu)\n", all[(all.size() - 1) / 2], all.size());
         return 0;
     }
     int saved = 0, differing = 0;

@@ -378,9 +378,7 @@ public:
             else if (captionLabel) grid->addWidget(captionLabel, line, at);
             grid->addWidget(field, line, at + 1, 1, c->kind == Kind::Choice && c->unit.empty() ? 2 : 1);
             if (!c->unit.empty()) {
-                QLabel *unit = look::label(parent, qs(c->unitLabel), style.plainUnits ? qs(c->unit) : look::unitMarkup(qs(c->unit)),
-                                           style.unit);
-                if (!style.plainUnits) unit->setTextFormat(Qt::RichText);
+                QLabel *unit = look::unitLabel(parent, qs(c->unitLabel), qs(c->unit), style.unit, style.plainUnits);
                 grid->addWidget(unit, line, at + 2);
                 enrol(qs(c->unitLabel), unit);
                 keep(unit);

@@ -3,8 +3,10 @@
 #include "shell/ui/logo.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QHash>
 #include <QKeyEvent>
 #include <QIconEngine>
 #include <QLabel>
@@ -14,9 +16,17 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPushButton>
+#include <QAbstractTextDocumentLayout>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTextDocument>
+#include <QTextFrame>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
+#include <utility>
 
 namespace hanhai::shell::look {
 
@@ -29,6 +39,113 @@ QFont font(const QStringList &families, double points, bool bold) {
     f.setBold(bold);
     return f;
 }
+
+// A label whose size hints are asked of QLabel once for each text, text format, font, margins
+// and alignment, then shared by every label alike: the windows are made of many labels of the
+// same few texts, and a label works out its two hints by laying its text out several times
+// over (a rich-text one six times). A label that wraps or shows a picture is measured as usual.
+class Label : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    QSize sizeHint() const override { return hints().first; }
+    QSize minimumSizeHint() const override { return hints().second; }
+
+protected:
+    // Rich text is drawn as QLabel draws it, from a document laid out once for each text, font,
+    // alignment and width and shared by every label alike, where QLabel would make and lay out a
+    // document of its own for every label.
+    void paintEvent(QPaintEvent *event) override {
+        if (textFormat() != Qt::RichText || wordWrap() || !pixmap().isNull() || buddy() || indent() > 0 || frameWidth() != 0 ||
+            layoutDirection() != Qt::LeftToRight || text().isEmpty() || hasFocus() ||
+            (textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable)) ||
+            !sheetsLeaveAlone()) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        QPainter painter(this);
+        drawFrame(&painter);
+        QRect cr = contentsRect();
+        cr.adjust(margin(), margin(), -margin(), -margin());
+        const QTextDocument *doc = document(cr.width());
+        const qreal height = doc->documentLayout()->documentSize().height();
+        qreal top = 0;
+        if (alignment() & Qt::AlignVCenter) top = qMax((cr.height() - height) / 2, qreal(0));
+        else if (alignment() & Qt::AlignBottom) top = qMax(cr.height() - height, qreal(0));
+        const QRectF lr = QRectF(cr.x(), top + cr.y(), cr.width(), cr.height()).toAlignedRect();
+        QStyleOption opt;
+        opt.initFrom(this);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.palette = opt.palette;
+        if (foregroundRole() != QPalette::Text && isEnabled())
+            context.palette.setColor(QPalette::Text, context.palette.color(foregroundRole()));
+        painter.save();
+        painter.translate(lr.topLeft());
+        painter.setClipRect(lr.translated(-lr.x(), -lr.y()));
+        painter.save();
+        doc->documentLayout()->draw(&painter, context);
+        painter.restore();
+        painter.restore();
+    }
+
+private:
+    // No style sheet has a say in how a label looks: none is set, or each of them styles group
+    // boxes alone (a window's frames).
+    bool sheetsLeaveAlone() const {
+        if (!qApp->styleSheet().isEmpty()) return false;
+        for (const QWidget *w = this; w; w = w->parentWidget()) {
+            const QString sheet = w->styleSheet();
+            if (sheet.isEmpty()) continue;
+            for (const QString &rule : sheet.split(QLatin1Char('}'), Qt::SkipEmptyParts)) {
+                if (rule.trimmed().isEmpty()) continue;
+                const QString selectors = rule.section(QLatin1Char('{'), 0, 0);
+                for (const QString &selector : selectors.split(QLatin1Char(',')))
+                    if (!selector.trimmed().startsWith(QLatin1String("QGroupBox"))) return false;
+            }
+        }
+        return true;
+    }
+
+    const QTextDocument *document(int width) const {
+        const int align = int(alignment()) | Qt::TextExpandTabs;
+        const QString key = QStringLiteral("%1,%2|").arg(width).arg(align) + font().key() + QLatin1Char('|') + text();
+        static auto &made = *new QHash<QString, QTextDocument *>;  // kept to the end, with the program's fonts
+        if (QTextDocument *doc = made.value(key)) return doc;
+        if (made.size() >= 32) {  // some windows' worth of units: few are kept
+            qDeleteAll(made);
+            made.clear();
+        }
+        auto *doc = new QTextDocument;
+        doc->setUndoRedoEnabled(false);
+        doc->setDefaultFont(font());
+        doc->setHtml(text());
+        QTextOption option = doc->defaultTextOption();
+        option.setAlignment(QFlag(align));
+        option.setWrapMode(QTextOption::ManualWrap);
+        doc->setDefaultTextOption(option);
+        QTextFrameFormat frame = doc->rootFrame()->frameFormat();
+        frame.setMargin(0);
+        doc->rootFrame()->setFrameFormat(frame);
+        doc->setTextWidth(width);
+        made.insert(key, doc);
+        return doc;
+    }
+
+    std::pair<QSize, QSize> hints() const {
+        ensurePolished();
+        if (wordWrap() || !pixmap().isNull() || buddy()) return {QLabel::sizeHint(), QLabel::minimumSizeHint()};
+        const QMargins m = contentsMargins();
+        const QString key = QStringLiteral("%1,%2,%3,%4,%5,%6,%7,%8,%9,").arg(m.left()).arg(m.top()).arg(m.right()).arg(m.bottom())
+                                .arg(margin()).arg(indent()).arg(minimumWidth()).arg(minimumHeight()).arg(frameWidth()) +
+                            QStringLiteral("%1,%2,%3|").arg(int(textFormat())).arg(int(alignment())).arg(int(layoutDirection())) +
+                            font().key() + QLatin1Char('|') + text();
+        static QHash<QString, std::pair<QSize, QSize>> known;
+        auto found = known.constFind(key);
+        if (found != known.constEnd()) return *found;
+        if (known.size() >= 4096) known.clear();  // labels whose text keeps changing (a clock) do not pile up
+        return *known.insert(key, {QLabel::sizeHint(), QLabel::minimumSizeHint()});
+    }
+};
 
 }  // namespace
 
@@ -48,9 +165,10 @@ void pointingHand(QWidget *w) { w->setCursor(Qt::PointingHandCursor); }
 
 QLabel *label(QWidget *parent, const QString &name, const QString &text, const QFont &font,
               const QColor &colour) {
-    auto *l = new QLabel(text, parent);
+    auto *l = new Label(parent);
     l->setObjectName(name);
     l->setFont(font);
+    l->setText(text);
     if (colour.isValid()) {
         QPalette p = l->palette();
         p.setColor(QPalette::WindowText, colour);
@@ -190,6 +308,15 @@ QString unitMarkup(const QString &unit) {
     return out;
 }
 
+QLabel *unitLabel(QWidget *parent, const QString &name, const QString &unit, const QFont &font, bool plain) {
+    auto *l = new Label(parent);
+    l->setObjectName(name);
+    l->setFont(font);
+    if (!plain) l->setTextFormat(Qt::RichText);  // before the text, which is then read once
+    l->setText(plain ? unit : unitMarkup(unit));
+    return l;
+}
+
 namespace {
 
 // An icon drawn afresh at the size and pixel density it is shown at, like the sketches: crisp on
@@ -207,12 +334,18 @@ public:
         drawing_(*p);
         p->restore();
     }
-    // Asked in device pixels: at a scale factor of 2, twice the icon's size.
+    // Asked in device pixels: at a scale factor of 2, twice the icon's size. Each drawing is made
+    // once at each size and kept: every window shows the same icons (its own, back, stop).
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
+        static auto &made = *new std::map<std::tuple<quintptr, int, int>, QPixmap>;  // kept to the end
+        const auto key = std::make_tuple(reinterpret_cast<quintptr>(drawing_), size.width(), size.height());
+        if (auto found = made.find(key); found != made.end()) return found->second;
         QPixmap pm(size);
         pm.fill(Qt::transparent);
         QPainter p(&pm);
         paint(&p, pm.rect(), mode, state);
+        p.end();
+        if (made.size() < 64) made.emplace(key, pm);
         return pm;
     }
     QIconEngine *clone() const override { return new DrawnIcon(drawing_); }

@@ -75,6 +75,11 @@ void showText(QLineEdit *field, const QString &text);
 // Writes a unit such as "mm", "m³", "cm⁴" or "W/(m²·K)": the small figures are raised.
 QString unitMarkup(const QString &unit);
 
+// A label showing a unit, its small figures raised (as rich text) unless `plain`. Its sizes are
+// worked out once for each text and font and shared by every such label, so that a window of
+// many rows does not lay out the same unit again and again.
+QLabel *unitLabel(QWidget *parent, const QString &name, const QString &unit, const QFont &font, bool plain = false);
+
 QIcon returnArrowIcon();
 // The program's icon, the ship's wheel of the main menu, sharp at any size and density.
 QIcon programIcon();
