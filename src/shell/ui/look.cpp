@@ -109,7 +109,7 @@ private:
     const QTextDocument *document(int width) const {
         const int align = int(alignment()) | Qt::TextExpandTabs;
         const QString key = QStringLiteral("%1,%2|").arg(width).arg(align) + font().key() + QLatin1Char('|') + text();
-        static auto &made = *new QHash<QString, QTextDocument *>;  // kept to the end, with the program's fonts
+        QHash<QString, QTextDocument *> &made = documents();
         if (QTextDocument *doc = made.value(key)) return doc;
         if (made.size() >= 32) {  // some windows' worth of units: few are kept
             qDeleteAll(made);
@@ -129,6 +129,20 @@ private:
         doc->setTextWidth(width);
         made.insert(key, doc);
         return doc;
+    }
+
+    // The shared documents, let go as the application ends, while its fonts are still there:
+    // a document kept past that would keep its fonts' engines, and their font patterns, alive.
+    static QHash<QString, QTextDocument *> &documents() {
+        static auto &made = *[] {
+            auto *hash = new QHash<QString, QTextDocument *>;
+            qAddPostRoutine([] {
+                qDeleteAll(documents());
+                documents().clear();
+            });
+            return hash;
+        }();
+        return made;
     }
 
     std::pair<QSize, QSize> hints() const {
