@@ -53,7 +53,8 @@ QT_QPA_PLATFORM=offscreen HANHAI_MONKEY_ACTIONS="$actions" build/tests/app_gui_m
   tail -n 40 "$scratch/monkey" >&2; echo "the monkey test failed" >&2; exit 1; }
 slowest="$(sed -n 's/^monkey: \(.*\): .* slowest action \([0-9.]*\) ms (\(.*\)), slowest single play.*$/\2\t\1: \3/p' "$scratch/monkey" | sort -g -r | head -n 1)"
 play="$(sed -n 's/^monkey: .* slowest single play \([0-9.]*\) ms$/\1/p' "$scratch/monkey" | sort -g -r | head -n 1)"
-search="$(build/hanhai-bench --benchmark_format=csv 2>/dev/null |
+# The insulation search's own cases; the command line's tables are timed by scripts/cli-speed.sh.
+search="$(build/hanhai-bench --benchmark_format=csv --benchmark_filter='^BM_PipeInsulation' 2>/dev/null |
   awk -F, '/^"BM_/ { gsub(/"/, "", $1); unit = $5; gsub(/"/, "", unit); t = $3
     if (unit == "ns") t /= 1e6; else if (unit == "us") t /= 1e3; else if (unit == "s") t *= 1e3
     if (t > worst) { worst = t; name = $1 } } END { printf "%.4f\t%s", worst, name }')"
