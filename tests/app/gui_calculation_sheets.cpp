@@ -48,7 +48,7 @@ Step stepOf(const Screen &screen, const std::string &text) {
     switch (s.kind) {
     case examples::Step::Assign: {
         const Control *c = hanhai::shell::findControl(screen, s.name);
-        if (c && c->isInput() && c->kind != Kind::Check && c->kind != Kind::Option) return {Step::Enter, s.name, s.value};
+        if (c && c->takesText()) return {Step::Enter, s.name, s.value};
         return {Step::Press, s.whole, {}};
     }
     case examples::Step::Press:

@@ -57,7 +57,7 @@ std::vector<Step> stepsOf(const examples::Case &c, const hanhai::shell::Screen &
         }
         if (s.kind == examples::Step::Assign) {
             const Control *field = hanhai::shell::findControl(screen, s.name);
-            if (field && field->isInput() && field->kind != Kind::Check && field->kind != Kind::Option) {
+            if (field && field->takesText()) {
                 steps.push_back({Step::Enter, field, qs(s.value)});
                 continue;
             }

@@ -66,7 +66,7 @@ TEST_P(Example, ShowsWhatItsWindowShows) {
         case Step::Assign: {
             // Entered where NAME is a field or list; anything else is pressed.
             const Control *field = hanhai::shell::findControl(player->screen(), step.name);
-            if (field && field->isInput() && field->kind != Kind::Check && field->kind != Kind::Option) {
+            if (field && field->takesText()) {
                 player->enter(*field, step.value);
                 break;
             }

@@ -113,9 +113,6 @@ std::string shownName(const Control &c) {
     return c.name;
 }
 
-bool isField(const Control &c) {
-    return c.kind == Kind::Number || c.kind == Kind::Text || c.kind == Kind::Choice || c.kind == Kind::Date;
-}
 bool isClickable(const Control &c) { return c.kind == Kind::Button || c.kind == Kind::Link; }
 // Label1 is a screen's title: a screen that writes its title holds it as a label, but the
 // title is no result.
@@ -158,7 +155,7 @@ std::optional<Step> stepOf(const Player &player, const std::string &arg, const T
     std::string whyNot;
     // The whole argument names a control: it is clicked.
     if (const Control *c = controlNamed(screen, trimmed(arg), t, whyNot)) {
-        if (isField(*c)) {
+        if (c->takesText()) {
             why = t.takesValue(c->name, arg);
             return std::nullopt;
         }
@@ -179,7 +176,7 @@ std::optional<Step> stepOf(const Player &player, const std::string &arg, const T
             continue;
         }
         const std::string value = arg.substr(eq + 1);
-        if (!isField(*c)) {
+        if (!c->takesText()) {
             why = c->kind == Kind::Result || c->kind == Kind::Label ? t.isResult(c->name) : t.isClicked(c->name, name);
             return std::nullopt;
         }
@@ -275,10 +272,10 @@ void describe(const Description &d, const Texts &t, std::ostream &out) {
     auto section = [&](const char *name, const std::string &columns) { out << '\n' << t.heading(name) << '\n' << "  " << columns << '\n'; };
     auto hasAny = [&](auto pred) { return std::any_of(screen.controls.begin(), screen.controls.end(), pred); };
 
-    if (hasAny(isField)) {
+    if (hasAny([](const Control &c) { return c.takesText(); })) {
         section("inputs", t.inputColumns());
         for (const Control &c : screen.controls) {
-            if (!isField(c)) continue;
+            if (!c.takesText()) continue;
             std::string entries;
             for (const std::string &e : c.entries) entries += (entries.empty() ? "" : " | ") + e;
             out << "  " << c.name << '\t' << c.caption << '\t' << shell::symbolOf(c.caption) << '\t' << c.unit << '\t'

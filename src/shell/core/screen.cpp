@@ -76,6 +76,7 @@ Action exiting() { return {Action::Exit, {}, {}, {}, {}}; }
 bool Control::holdsValue() const { return kind != Kind::Button && kind != Kind::Link && kind != Kind::View; }
 
 bool Control::isInput() const { return holdsValue() && kind != Kind::Result && kind != Kind::Label; }
+bool Control::takesText() const { return isInput() && kind != Kind::Check && kind != Kind::Option; }
 
 Control number(std::string name, std::string caption, std::string unit, std::string start) {
     Control c;

@@ -203,6 +203,7 @@ struct Control {
 
     bool holdsValue() const;  // a field, list, box, option, date or written label
     bool isInput() const;     // a number, text, list, box, option or date
+    bool takesText() const;   // a number, text, list or date: typed into or picked from
 };
 
 // The usual constructors. Controls are added to a screen in tab order.
