@@ -20,6 +20,7 @@
 #include "shell/ui/navigation.h"
 #include "support/examples.h"
 #include "support/gui_support.h"
+#include "support/window_play.h"
 #include "support/sheet_reader.h"
 
 using namespace guitest;
@@ -34,77 +35,31 @@ QString qs(const std::string &s) { return QString::fromStdString(s); }
 
 std::string trimmed(const std::string &s) { return examples::trimmed(s); }
 
-// A line of a case as this test plays it: nothing to do (an expectation), a text entered into a
-// field or list, or a press.
-struct Step {
-    enum Kind { Expect, Enter, Press };
-    Kind kind;
-    std::string name;
-    std::string value;
-};
-
-Step stepOf(const Screen &screen, const std::string &text) {
-    const examples::Step s = examples::readStep(text);
-    switch (s.kind) {
-    case examples::Step::Assign: {
-        const Control *c = hanhai::shell::findControl(screen, s.name);
-        if (c && c->takesText()) return {Step::Enter, s.name, s.value};
-        return {Step::Press, s.whole, {}};
-    }
-    case examples::Step::Press:
-        return {Step::Press, s.name, {}};
-    default:
-        return {Step::Expect, {}, {}};
-    }
-}
-
 // A case of the screen's worked examples that ends on a calculation that wrote its results,
-// played without a window.
-const examples::Case *writingCase(const Screen &screen) {
+// played without a window: its steps, or none.
+std::vector<PlayStep> writingCase(const Screen &screen) {
     for (const examples::Case &c : examples::allCases()) {
         if (c.screen != screen.name) continue;
+        QString unnamed;
+        const std::vector<PlayStep> steps = stepsOf(c, screen, unnamed);
+        if (!unnamed.isEmpty()) continue;
         hanhai::shell::Session session(screen);
-        bool wrote = false, endsOnACalculation = false;
-        for (const examples::Line &line : c.steps) {
-            const Step step = stepOf(screen, line.text);
-            if (step.kind == Step::Expect) continue;
-            const Control *control = hanhai::shell::findControl(screen, step.name);
-            if (!control) break;
-            const hanhai::shell::Answer a = step.kind == Step::Enter ? session.enter(*control, step.value) : session.press(*control);
-            const Action::Kind kind = control->action.kind;
-            if (kind == Action::Calculate || (kind == Action::Change && a.wrote)) wrote = a.wrote;
-            endsOnACalculation = step.kind == Step::Press || kind == Action::Change;
-        }
-        if (wrote && endsOnACalculation) return &c;
-    }
-    return nullptr;
-}
-
-// The case played on the window as a user plays it.
-void play(QWidget *w, const Screen &screen, const examples::Case &c) {
-    for (const examples::Line &line : c.steps) {
-        const Step step = stepOf(screen, line.text);
-        if (step.kind == Step::Expect) continue;
-        const Control *control = hanhai::shell::findControl(screen, step.name);
-        const QString name = qs(control->name);
-        if (step.kind == Step::Press) {
-            click(w, name);
-        } else if (auto *box = w->findChild<QComboBox *>(name)) {
-            if (box->findText(qs(step.value), Qt::MatchExactly) >= 0) {
-                pick(w, name, qs(step.value));
-            } else {
-                box->setFocus();
-                box->lineEdit()->selectAll();
-                QTest::keyClick(box->lineEdit(), Qt::Key_Delete);
-                typeText(box->lineEdit(), qs(step.value));
+        bool wrote = false, endsOnACalculation = false, typed = false;
+        for (const PlayStep &step : steps) {
+            if (step.kind == PlayStep::Type) {
+                typed = true;
+                break;
             }
-        } else if (auto *date = w->findChild<QDateTimeEdit *>(name)) {
-            hanhai::shell::setDateFieldText(date, qs(step.value));
-        } else {
-            type(w, name, qs(step.value));
+            const Control &control = *step.control;
+            const hanhai::shell::Answer a =
+                step.kind == PlayStep::Enter ? session.enter(control, step.text.toStdString()) : session.press(control);
+            const Action::Kind kind = control.action.kind;
+            if (kind == Action::Calculate || (kind == Action::Change && a.wrote)) wrote = a.wrote;
+            endsOnACalculation = step.kind == PlayStep::Press || kind == Action::Change;
         }
-        settle();
+        if (!typed && wrote && endsOnACalculation) return steps;
     }
+    return {};
 }
 
 // What the window shows a control holding: its text, a box as 是 or 否, a date as its field
@@ -165,14 +120,14 @@ private slots:
     void everyScreenSavesItsCalculation() {
         QFETCH(QString, name);
         const Screen screen = hanhai::app::findDescription(name.toStdString())->describe();
-        const examples::Case *example = writingCase(screen);
-        QVERIFY2(example, "no worked example ends on a calculation that wrote its results");
+        const std::vector<PlayStep> example = writingCase(screen);
+        QVERIFY2(!example.empty(), "no worked example ends on a calculation that wrote its results");
         Home home;
         Messages messages;
         auto *w = qobject_cast<hanhai::shell::ScreenView *>(hanhai::shell::openScreen(name));
         QVERIFY(w);
         settle();
-        play(w, screen, *example);
+        for (const PlayStep &step : example) play(w, step);
         messages.texts.clear();
         QApplication::setActiveWindow(w);  // the offscreen platform leaves a closed list active
         QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_S, Qt::ControlModifier);

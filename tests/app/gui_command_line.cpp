@@ -23,6 +23,7 @@
 #include "shell/ui/navigation.h"
 #include "support/examples.h"
 #include "support/gui_support.h"
+#include "support/window_play.h"
 #include "tools/ui/calendar_screen.h"
 
 using namespace guitest;
@@ -38,36 +39,7 @@ QDateTime testClock() { return kClock; }
 
 QString qs(const std::string &s) { return QString::fromStdString(s); }
 
-// A step of a case, as both play it.
-struct Step {
-    enum Kind { Enter, Press, Type } kind;
-    const Control *control = nullptr;  // Enter, Press
-    QString text;                      // Enter: the value; Type: the keys; Press: the words pressed
-};
-
-// The steps of a case, and the one words failed to name (empty when all were named).
-std::vector<Step> stepsOf(const examples::Case &c, const hanhai::shell::Screen &screen, QString &unnamed) {
-    std::vector<Step> steps;
-    for (const examples::Line &line : c.steps) {
-        const examples::Step s = examples::readStep(line.text);
-        if (examples::isExpectation(s)) continue;
-        if (s.kind == examples::Step::Type) {
-            steps.push_back({Step::Type, nullptr, qs(s.value)});
-            continue;
-        }
-        if (s.kind == examples::Step::Assign) {
-            const Control *field = hanhai::shell::findControl(screen, s.name);
-            if (field && field->takesText()) {
-                steps.push_back({Step::Enter, field, qs(s.value)});
-                continue;
-            }
-        }
-        const Control *pressed = hanhai::shell::findControl(screen, s.whole);
-        if (!pressed) unnamed = qs(s.whole);
-        else steps.push_back({Step::Press, pressed, qs(s.whole)});
-    }
-    return steps;
-}
+using Step = PlayStep;
 
 bool endsWithAButton(const std::vector<Step> &steps) {
     if (steps.empty()) return false;
@@ -81,11 +53,6 @@ struct Shown {
     QMap<QString, QString> values;
     QStringList checked;
 };
-
-QWidget *widgetOf(QWidget *w, const QString &name) {
-    if (auto *view = qobject_cast<hanhai::shell::ScreenView *>(w)) return view->widget(name);
-    return w->findChild<QWidget *>(name);
-}
 
 Shown read(QWidget *w, const hanhai::shell::Screen &screen) {
     Shown shown;
@@ -102,45 +69,6 @@ Shown read(QWidget *w, const hanhai::shell::Screen &screen) {
         } else if (auto *l = qobject_cast<QLabel *>(made)) shown.values[name] = l->text();
     }
     return shown;
-}
-
-// The step played on the window as the user plays it.
-void play(QWidget *w, const Step &step) {
-    if (step.kind == Step::Type) {
-        QWidget *focus = QApplication::focusWidget();
-        QTest::keyClicks(focus && focus->window() == w ? focus : w, step.text);
-        settle();
-        return;
-    }
-    const QString name = qs(step.control->name);
-    if (step.kind == Step::Press) {
-        QTest::mouseClick(widgetOf(w, name), Qt::LeftButton);
-        settle();
-        return;
-    }
-    QWidget *field = widgetOf(w, name);
-    if (auto *box = qobject_cast<QComboBox *>(field)) {
-        if (box->findText(step.text, Qt::MatchExactly) >= 0) {
-            pick(w, name, step.text);
-        } else {
-            box->setFocus();
-            box->lineEdit()->selectAll();
-            QTest::keyClick(box->lineEdit(), Qt::Key_Delete);
-            typeText(box->lineEdit(), step.text);
-        }
-    } else if (auto *date = qobject_cast<QDateTimeEdit *>(field)) {
-        if (step.text.size() == 10) {  // typed over the date shown, as the user types it
-            date->setFocus();
-            date->selectAll();
-            QTest::keyClicks(date, step.text);
-            QTest::keyClick(date, Qt::Key_Tab);
-        } else {  // a moment with its time of day: what picking keeps from the clock
-            hanhai::shell::setDateFieldText(date, step.text);
-        }
-    } else {
-        type(w, name, step.text);
-    }
-    settle();
 }
 
 }  // namespace
